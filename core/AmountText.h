@@ -1,0 +1,23 @@
+#pragma once
+
+#include "NumberSeparators.h"
+
+#include <string>
+#include <string_view>
+
+// Reads an amount typed by the user. Throws EConvertError for a text that is no
+// number and EOverflow for a number beyond the range of a double.
+double ParseAmount(std::string_view text, const NumberSeparators &separators);
+double ParseAmount(std::string_view text);
+
+// Writes an amount for display: at most seven significant digits, two decimals,
+// scientific form from ten million on. Never throws.
+std::string FormatAmount(double value, const NumberSeparators &separators);
+std::string FormatAmount(double value);
+
+// What the amount field does with one typed character.
+struct FilteredKey {
+    char32_t key;       // the character to insert; 0 discards the keystroke
+    bool refusedLetter; // the user must be told that letters are refused
+};
+FilteredKey FilterAmountKey(char32_t key);
