@@ -7,7 +7,8 @@
 // its message; the class tells what went wrong.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string &message) : std::runtime_error(message) {}
+    explicit Exception(const std::string &message)
+        : std::runtime_error(message) {}
     std::string Message() const { return what(); }
 };
 
@@ -30,5 +31,6 @@ public:
 // A value beyond the range of a double.
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") {}
+    EOverflow()
+        : EMathError("Floating point overflow") {}
 };

@@ -1,0 +1,66 @@
+#include "ConversionDirection.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Units of the other currency per euro, each the extended value nearest to the decimal.
+constexpr long double kFrancsRate = 6.55957L;
+constexpr long double kDollarsRate = 0.86L;
+// The two pound directions have always used different rates: a round trip loses money.
+constexpr long double kLivresIntoEurosRate = 0.6126L;
+constexpr long double kLivresOutOfEurosRate = 0.6L;
+constexpr long double kYenRate = 107.8L;
+
+using enum ConversionDirection;
+
+constexpr std::array<DirectionInfo, 8> kDirections{{
+    {FrancsToEuros, "FrancsToEuros", kFrancsRate, true, CurrencyMark::Francs, CurrencyMark::Euro},
+    {EurosToFrancs, "EurosToFrancs", kFrancsRate, false, CurrencyMark::Euro, CurrencyMark::Francs},
+    {DollarsToEuros, "DollarsToEuros", kDollarsRate, true, CurrencyMark::Dollar,
+     CurrencyMark::Euro},
+    {EurosToDollars, "EurosToDollars", kDollarsRate, false, CurrencyMark::Euro,
+     CurrencyMark::Dollar},
+    {LivresToEuros, "LivresToEuros", kLivresIntoEurosRate, true, CurrencyMark::Livre,
+     CurrencyMark::Euro},
+    {EurosToLivres, "EurosToLivres", kLivresOutOfEurosRate, false, CurrencyMark::Euro,
+     CurrencyMark::Livre},
+    {YenToEuros, "YenToEuros", kYenRate, true, CurrencyMark::Yen, CurrencyMark::Euro},
+    {EurosToYen, "EurosToYen", kYenRate, false, CurrencyMark::Euro, CurrencyMark::Yen},
+}};
+
+} // namespace
+
+std::string_view CurrencyMarkText(CurrencyMark mark) {
+    switch (mark) {
+    case CurrencyMark::Francs:
+        return " FRF";
+    case CurrencyMark::Euro:
+        return " €";
+    case CurrencyMark::Dollar:
+        return " $";
+    case CurrencyMark::Livre:
+        return " £";
+    case CurrencyMark::Yen:
+        // The plain letter, not a yen sign.
+        return " Y";
+    }
+    return {};
+}
+
+const DirectionInfo &DirectionOf(ConversionDirection direction) {
+    return kDirections.at(static_cast<std::size_t>(direction));
+}
+
+std::span<const DirectionInfo> AllDirections() {
+    return kDirections;
+}
+
+std::optional<ConversionDirection> DirectionFromName(std::string_view name) {
+    const auto found = std::ranges::find(kDirections, name, &DirectionInfo::name);
+    if (found == kDirections.end()) {
+        return std::nullopt;
+    }
+    return found->direction;
+}

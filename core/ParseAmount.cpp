@@ -1,0 +1,186 @@
+#include "AmountText.h"
+#include "Exception.h"
+#include "ExtendedPrecision.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Exponents are read while below this; a further digit is left unread and spoils the text.
+constexpr int kExponentReadLimit = 500;
+
+// 19 digits always fit the 64-bit significand exactly.
+constexpr std::size_t kExactDigits = 19;
+
+// Powers of ten up to 10^27 are exact in the extended format (5^27 < 2^64).
+constexpr int kLargestExactPower = 27;
+
+constexpr std::array<long double, kLargestExactPower + 1> MakeExactPowers() {
+    std::array<long double, kLargestExactPower + 1> powers{};
+    long double power = 1.0L;
+    for (long double &entry : powers) {
+        entry = power;
+        power *= 10.0L;
+    }
+    return powers;
+}
+
+constexpr auto kExactPowers = MakeExactPowers();
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// What the scan found: the digits before and after the decimal mark, and the exponent.
+struct AmountSyntax {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    int exponent = 0;
+};
+
+class AmountScanner {
+public:
+    AmountScanner(std::string_view text, std::string_view decimalMark)
+        : m_text(text)
+        , m_decimalMark(decimalMark) {}
+
+    // std::nullopt when the text is no number by the syntax.
+    std::optional<AmountSyntax> Scan() {
+        AmountSyntax syntax;
+        SkipSpaces();
+        if (Peek() == '+' || Peek() == '-') {
+            syntax.negative = Peek() == '-';
+            ++m_pos;
+        }
+        syntax.integerDigits = TakeDigits();
+        bool tookMark = false;
+        if (!m_decimalMark.empty() && m_text.substr(m_pos).starts_with(m_decimalMark)) {
+            m_pos += m_decimalMark.size();
+            tookMark = true;
+            syntax.fractionDigits = TakeDigits();
+        }
+        if (syntax.integerDigits.empty() && !tookMark) {
+            return std::nullopt;
+        }
+        if (Peek() == 'E' || Peek() == 'e') {
+            ++m_pos;
+            syntax.exponent = TakeExponent();
+        }
+        SkipSpaces();
+        if (m_pos != m_text.size()) {
+            return std::nullopt;
+        }
+        return syntax;
+    }
+
+private:
+    char Peek() const { return m_pos < m_text.size() ? m_text[m_pos] : '\0'; }
+
+    void SkipSpaces() {
+        while (Peek() == ' ') {
+            ++m_pos;
+        }
+    }
+
+    std::string_view TakeDigits() {
+        const std::size_t start = m_pos;
+        while (IsDigit(Peek())) {
+            ++m_pos;
+        }
+        return m_text.substr(start, m_pos - start);
+    }
+
+    int TakeExponent() {
+        bool negative = false;
+        if (Peek() == '+' || Peek() == '-') {
+            negative = Peek() == '-';
+            ++m_pos;
+        }
+        int exponent = 0;
+        while (exponent < kExponentReadLimit && IsDigit(Peek())) {
+            exponent = exponent * 10 + (Peek() - '0');
+            ++m_pos;
+        }
+        return negative ? -exponent : exponent;
+    }
+
+    std::string_view m_text;
+    std::string_view m_decimalMark;
+    std::size_t m_pos = 0;
+};
+
+// The significant digits (no leading or trailing zeros) with their scale: the magnitude is
+// digits x 10^scale.
+struct Significand {
+    std::string digits;
+    long long scale = 0;
+};
+
+Significand SignificantDigits(const AmountSyntax &syntax) {
+    Significand result;
+    result.digits.reserve(syntax.integerDigits.size() + syntax.fractionDigits.size());
+    result.digits.append(syntax.integerDigits);
+    result.digits.append(syntax.fractionDigits);
+    result.scale = static_cast<long long>(syntax.exponent) -
+                   static_cast<long long>(syntax.fractionDigits.size());
+    const std::size_t first = result.digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        result.digits.clear();
+        return result;
+    }
+    const std::size_t last = result.digits.find_last_not_of('0');
+    result.scale += static_cast<long long>(result.digits.size() - 1 - last);
+    result.digits = result.digits.substr(first, last + 1 - first);
+    return result;
+}
+
+// The exact magnitude rounded once to the extended format; an infinity when it is beyond the
+// extended range.
+long double ExtendedMagnitude(const Significand &significand) {
+    if (significand.digits.empty()) {
+        return 0.0L;
+    }
+    if (significand.digits.size() <= kExactDigits &&
+        std::llabs(significand.scale) <= kLargestExactPower) {
+        // The whole number and the power are exact, so one operation rounds once.
+        std::uint64_t whole = 0;
+        for (const char digit : significand.digits) {
+            whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
+        }
+        const long double power =
+            kExactPowers[static_cast<std::size_t>(std::llabs(significand.scale))];
+        return significand.scale >= 0 ? static_cast<long double>(whole) * power
+                                      : static_cast<long double>(whole) / power;
+    }
+    // The C library reads any number of digits correctly rounded to the extended format. The
+    // copy holds no decimal point, so the C locale's own separator plays no part.
+    const std::string normalised = significand.digits + 'e' + std::to_string(significand.scale);
+    return std::strtold(normalised.c_str(), nullptr);
+}
+
+EConvertError NoNumber(std::string_view text) {
+    return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+} // namespace
+
+double ParseAmount(std::string_view text, const NumberSeparators &separators) {
+    const std::optional<AmountSyntax> syntax = AmountScanner(text, separators.DecimalMark).Scan();
+    if (!syntax) {
+        throw NoNumber(text);
+    }
+    const long double magnitude = ExtendedMagnitude(SignificantDigits(*syntax));
+    if (std::isinf(magnitude)) {
+        throw NoNumber(text);
+    }
+    return NarrowToDouble(syntax->negative ? -magnitude : magnitude);
+}
+
+double ParseAmount(std::string_view text) {
+    return ParseAmount(text, CurrentNumberSeparators());
+}
