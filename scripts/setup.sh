@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev libfuzzer-14-dev clang-format
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool xclip imagemagick x11-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream binutils-mingw-w64-x86-64 python3
   time procps
 )
 
