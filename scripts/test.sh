@@ -17,4 +17,5 @@ CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=De
     -DVALUTIX_WERROR=ON -DVALUTIX_GUI=OFF -DVALUTIX_BENCH=OFF -DVALUTIX_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build/sanitize -j "$jobs"
-ctest --test-dir build/sanitize --output-on-failure
+# The core and companion tests, then the fuzz target for 60 s; any report stops the run.
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/sanitize --output-on-failure
