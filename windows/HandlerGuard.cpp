@@ -1,0 +1,14 @@
+#include "HandlerGuard.h"
+
+#include "Dialogs.h"
+
+#include <QString>
+#include <exception>
+
+void RunGuarded(const std::function<void()> &handler) {
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        ShowErrorBox(QString::fromUtf8(error.what()));
+    }
+}

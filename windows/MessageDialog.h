@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+
+// A message box as the program shows them: modal to the application, centred on the screen, its
+// buttons in the order they were added, and Ctrl+C copying the whole box as text on every platform.
+class MessageDialog : public QMessageBox {
+    Q_OBJECT
+
+public:
+    MessageDialog(Icon icon, const QString &caption, const QString &text);
+
+    QPushButton *AddButton(const QString &caption);
+
+    // A line of hyphens, the caption, hyphens, the text, hyphens, the button captions without
+    // "&" each followed by three blanks, hyphens; every line ends with CR LF.
+    QString CopyText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QList<QPushButton *> m_buttons;
+};

@@ -1,0 +1,205 @@
+#include "TFrmPrincipale.h"
+
+#include "AmountText.h"
+#include "ConvertAction.h"
+#include "Dialogs.h"
+#include "FormActivation.h"
+#include "HandlerGuard.h"
+#include "KeyRouter.h"
+#include "RadioRing.h"
+#include "ui_TFrmPrincipale.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <variant>
+
+TFrmPrincipale *FrmPrincipale = nullptr;
+
+namespace {
+
+// Title bar, system menu, minimize and close boxes; no maximize box.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+constexpr QSize kClientSize(294, 283);
+constexpr QPoint kDesignedPosition(320, 126);
+
+} // namespace
+
+TFrmPrincipale::TFrmPrincipale(QWidget *parent)
+    : QMainWindow(parent, kWindowFlags)
+    , m_ui(std::make_unique<Ui::TFrmPrincipale>()) {
+    m_ui->setupUi(this);
+    // Fixed client area below the menu bar; the window cannot be resized.
+    centralWidget()->setFixedSize(kClientSize);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(kDesignedPosition);
+
+    QPalette black = m_ui->LabelDevisesConverties->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    m_ui->LabelDevisesConverties->setPalette(black);
+    m_ui->Label1->adjustSize();
+    m_ui->Label2->adjustSize();
+
+    // "&Options" owns Ctrl+O so that the key does nothing at all.
+    m_ui->O1->menuAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    const QList<QAction *> menuActions{m_ui->Couper1, m_ui->O1->menuAction(), m_ui->Apropos1,
+                                       m_ui->InfosPratiques1, m_ui->Quitter1};
+    // The menu answers from any window of the program that does not use the key itself.
+    for (QAction *action : menuActions) {
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+
+    connect(m_ui->BtnConvertir, &QPushButton::clicked, this,
+            Guarded([this] { BtnConvertirClick(); }));
+    connect(m_ui->BtnApropos, &QPushButton::clicked, this, Guarded([this] { BtnAproposClick(); }));
+    connect(m_ui->Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(m_ui->Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+    connect(m_ui->BtnInfos, &QPushButton::clicked, this, Guarded([this] { BtnInfosClick(); }));
+    connect(m_ui->Couper1, &QAction::triggered, this, Guarded([this] { Couper1Click(); }));
+    connect(m_ui->Quitter1, &QAction::triggered, this, Guarded([this] { Quitter1Click(); }));
+    connect(m_ui->Apropos1, &QAction::triggered, this, Guarded([this] { Apropos1Click(); }));
+    connect(m_ui->InfosPratiques1, &QAction::triggered, this,
+            Guarded([this] { InfosPratiques1Click(); }));
+    connect(new FormActivation(this), &FormActivation::activated, this,
+            Guarded([this] { FormActivate(); }));
+
+    m_radios = {m_ui->RadioButtonFrancsEuros,  m_ui->RadioButtonEurosFrancs,
+                m_ui->RadioButtonDollarsEuros, m_ui->RadioButtonEurosDollars,
+                m_ui->RadioButtonLivresEuros,  m_ui->RadioButtonEurosLivres,
+                m_ui->RadioButtonYenEuros,     m_ui->RadioButtonEurosYen};
+    new RadioRing(m_radios, this);
+    new KeyRouter(
+        this, m_ui->BtnConvertir,
+        {m_ui->BtnInfos, m_ui->Button1, m_ui->BtnApropos, m_ui->BtnConvertir, m_ui->Button2},
+        menuActions);
+    m_ui->EditMontantInitial->installEventFilter(this);
+}
+
+TFrmPrincipale::~TFrmPrincipale() = default;
+
+bool TFrmPrincipale::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_ui->EditMontantInitial && event->type() == QEvent::KeyPress) {
+        return EditMontantInitialKeyPress(static_cast<QKeyEvent *>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFrmPrincipale::BtnConvertirClick() {
+    const ConvertOutcome outcome =
+        ConvertAmount(m_ui->EditMontantInitial->text().toStdString(), CheckedDirection());
+    if (const auto *message = std::get_if<ConvertMessage>(&outcome)) {
+        ShowPlainMessage(QString::fromStdString(message->text));
+        if (message->focusAmountField) {
+            m_ui->EditMontantInitial->setFocus();
+        }
+        return;
+    }
+    const auto &result = std::get<ConvertResult>(outcome);
+    ShowResult(QString::fromStdString(result.resultText),
+               QString::fromStdString(result.initialMark),
+               QString::fromStdString(result.convertedMark));
+}
+
+void TFrmPrincipale::BtnAproposClick() {
+    ShowAbout();
+}
+
+void TFrmPrincipale::Button1Click() {
+    Quit();
+}
+
+void TFrmPrincipale::Button2Click() {
+    // The result and the marks stay: only the amount is cleared.
+    m_ui->EditMontantInitial->setText(QString());
+    m_ui->EditMontantInitial->setFocus();
+}
+
+bool TFrmPrincipale::EditMontantInitialKeyPress(QKeyEvent *event) {
+    // Keys held with Ctrl, Alt or Meta are commands (paste, mnemonics), not typed characters.
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        return false;
+    }
+    QString filtered;
+    bool replaced = false;
+    for (const char32_t typed : event->text().toUcs4()) {
+        const FilteredKey key = FilterAmountKey(typed);
+        if (key.refusedLetter) {
+            ShowInformation(
+                QStringLiteral("Vous ne pouvez pas saisir de lettres, uniquement des chiffres. "));
+            return true;
+        }
+        replaced = replaced || key.key != typed;
+        filtered += QString::fromUcs4(&key.key, 1);
+    }
+    if (!replaced) {
+        return false;
+    }
+    m_ui->EditMontantInitial->insert(filtered);
+    return true;
+}
+
+void TFrmPrincipale::BtnInfosClick() {
+    ShowInfos();
+}
+
+void TFrmPrincipale::Couper1Click() {
+    // Qt cannot tell whether the clipboard took the text, so there is no failure to report.
+    QGuiApplication::clipboard()->setText(m_ui->EditMontantConverti2->text() +
+                                          m_ui->LabelDevisesConverties->text());
+    ShowInformationWithCancel(
+        QStringLiteral("Le montant a bien été copié dans le presse-papiers."));
+}
+
+void TFrmPrincipale::Quitter1Click() {
+    Quit();
+}
+
+void TFrmPrincipale::Apropos1Click() {
+    ShowAbout();
+}
+
+void TFrmPrincipale::InfosPratiques1Click() {
+    ShowInfos();
+}
+
+void TFrmPrincipale::FormActivate() {
+    m_ui->EditMontantInitial->setFocus();
+}
+
+void TFrmPrincipale::Quit() {
+    if (AskConfirmation(QStringLiteral("Êtes-vous sûr(e) de vouloir quitter ?"))) {
+        QCoreApplication::quit();
+    }
+}
+
+void TFrmPrincipale::ShowAbout() {
+    // The about window is not part of the program yet.
+}
+
+void TFrmPrincipale::ShowInfos() {
+    // The practical-information window is not part of the program yet.
+}
+
+std::optional<ConversionDirection> TFrmPrincipale::CheckedDirection() const {
+    return SelectDirection([this](ConversionDirection direction) {
+        return m_radios.at(static_cast<qsizetype>(direction))->isChecked();
+    });
+}
+
+void TFrmPrincipale::ShowResult(const QString &result, const QString &initialMark,
+                                const QString &convertedMark) {
+    m_ui->EditMontantConverti2->setText(result);
+    SetMark(m_ui->LabelDevisesInitiales, initialMark);
+    SetMark(m_ui->LabelDevisesConverties, convertedMark);
+    // A screen reader reads the result together with its currency.
+    m_ui->EditMontantConverti2->setAccessibleDescription(
+        QStringLiteral("Résultat de la conversion : %1").arg(result + convertedMark));
+}
+
+void TFrmPrincipale::SetMark(QLabel *label, const QString &mark) {
+    label->setText(mark);
+    label->adjustSize();
+}

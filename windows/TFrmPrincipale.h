@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ConversionDirection.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TFrmPrincipale;
+}
+class QKeyEvent;
+class QLabel;
+class QRadioButton;
+
+// The main window: the eight conversion directions, the amount and the result with their
+// currency marks, the commands of the five buttons and the menu.
+class TFrmPrincipale : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFrmPrincipale(QWidget *parent = nullptr);
+    ~TFrmPrincipale() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BtnConvertirClick();
+    void BtnAproposClick();
+    void Button1Click();
+    void Button2Click();
+    bool EditMontantInitialKeyPress(QKeyEvent *event);
+    void BtnInfosClick();
+    void Couper1Click();
+    void Quitter1Click();
+    void Apropos1Click();
+    void InfosPratiques1Click();
+    void FormActivate();
+
+    void Quit();
+    void ShowAbout();
+    void ShowInfos();
+    std::optional<ConversionDirection> CheckedDirection() const;
+    void ShowResult(const QString &result, const QString &initialMark,
+                    const QString &convertedMark);
+    static void SetMark(QLabel *label, const QString &mark);
+
+    std::unique_ptr<Ui::TFrmPrincipale> m_ui;
+    QList<QRadioButton *> m_radios; // in the order of ConversionDirection
+};
+
+// The one main window, set at start-up.
+extern TFrmPrincipale *FrmPrincipale;

@@ -1,0 +1,55 @@
+#include "ValutixApplication.h"
+
+#include "Dialogs.h"
+#include "NumberSeparators.h"
+
+#include <QFont>
+#include <QIcon>
+#include <exception>
+
+namespace {
+
+QIcon ApplicationIcon() {
+    QIcon icon(QStringLiteral(":/icons/valutix.png"));
+    for (const int size : {16, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/valutix-%1.png").arg(size));
+    }
+    return icon;
+}
+
+} // namespace
+
+ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSource &locale)
+    : QApplication(argc, argv)
+    , m_locale(locale) {
+    LoadNumberSeparators(m_locale);
+    // The layouts were drawn with this face; fontconfig would pick DejaVu Sans, whose wider
+    // letters clip captions, where Liberation Sans keeps Arial's narrow metrics.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // No display name: Qt would append it to every window caption, the dialogs' included.
+    setApplicationName(QStringLiteral("valutix"));
+    setApplicationVersion(QStringLiteral(VALUTIX_VERSION));
+    setDesktopFileName(QStringLiteral("io.github.valutix.Valutix"));
+    setWindowIcon(ApplicationIcon());
+}
+
+bool ValutixApplication::notify(QObject *receiver, QEvent *event) {
+    // Handlers catch their own errors; this catches what escapes any other code run by an event.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ShowErrorBox(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+bool ValutixApplication::event(QEvent *event) {
+    if (event->type() == QEvent::LocaleChange) {
+        LoadNumberSeparators(m_locale);
+        // The layouts were drawn with this face; fontconfig would pick DejaVu Sans, whose wider
+        // letters clip captions, where Liberation Sans keeps Arial's narrow metrics.
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"));
+    }
+    return QApplication::event(event);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QApplication>
+
+class LocaleSource;
+
+// The application object: name, version and icon, the number separators read from the locale
+// before any window exists and again whenever the system reports a locale change, and the last
+// net for an error that escapes event delivery.
+class ValutixApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    // The locale source must outlive the application.
+    ValutixApplication(int &argc, char **argv, const LocaleSource &locale);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    const LocaleSource &m_locale;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+class TFrmPrincipale;
+
+// The program's windows, created in a fixed order at start-up, each held in its global, and
+// destroyed last created first once the message loop has ended.
+class WindowSet {
+public:
+    WindowSet();
+    ~WindowSet();
+    WindowSet(const WindowSet &) = delete;
+    WindowSet &operator=(const WindowSet &) = delete;
+
+    void ShowMainWindow();
+
+private:
+    std::unique_ptr<TFrmPrincipale> m_principale;
+};
