@@ -1,0 +1,58 @@
+#include "TFrmAbout.h"
+
+#include "ui_TFrmAbout.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// Where the window first appears, its frame's top-left corner on the screen.
+constexpr QPoint designedPosition{308, 147};
+
+// Client heights. Folded, the window ends between the close button (bottom 145) and the memo
+// (top 160); unfolded, it holds the whole memo (bottom 289) with 2 px to spare. The frame is the
+// window manager's, so the client height is what stays the same from one desktop to another.
+constexpr int foldedHeight = 153;
+constexpr int unfoldedHeight = 291;
+
+} // namespace
+
+TFrmAbout::TFrmAbout(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TFrmAbout>()) {
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Only the main window ends the program when it closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedWidth(width());
+    move(designedPosition);
+
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFrmAbout::BitBtn1Click);
+    connect(m_ui->CheckBox1, &QCheckBox::toggled, this, &TFrmAbout::CheckBox1Click);
+
+    FormCreate();
+}
+
+TFrmAbout::~TFrmAbout() = default;
+
+void TFrmAbout::keyPressEvent(QKeyEvent *event) {
+    // "&Fermer" is no cancel button, so Escape leaves the window open.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFrmAbout::BitBtn1Click() {
+    close();
+}
+
+void TFrmAbout::FormCreate() {
+    setFixedHeight(foldedHeight);
+}
+
+void TFrmAbout::CheckBox1Click() {
+    setFixedHeight(m_ui->CheckBox1->isChecked() ? unfoldedHeight : foldedHeight);
+}

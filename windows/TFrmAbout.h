@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TFrmAbout;
+}
+
+// The about window: the program's name, two credit lines and the change history, which the check
+// box folds away by changing the window's height alone. Shown modally with exec(); closing only
+// hides it, so the box, the height, the position, the memo and the focus survive to the next
+// showing.
+class TFrmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFrmAbout(QWidget *parent = nullptr);
+    ~TFrmAbout() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void BitBtn1Click();
+    void FormCreate();
+    void CheckBox1Click();
+
+    std::unique_ptr<Ui::TFrmAbout> m_ui;
+};
