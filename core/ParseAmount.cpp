@@ -114,52 +114,76 @@ private:
     std::size_t m_pos = 0;
 };
 
-// The significant digits (no leading or trailing zeros) with their scale: the magnitude is
-// digits x 10^scale.
+constexpr std::array<std::uint64_t, kExactDigits> MakeWholePowers() {
+    std::array<std::uint64_t, kExactDigits> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t &entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}
+
+constexpr auto kWholePowers = MakeWholePowers();
+
+// The digits as one whole number without leading or trailing zeros, and its scale: the
+// magnitude is whole x 10^scale. Only exact while there are at most 19 significant digits.
 struct Significand {
-    std::string digits;
+    std::uint64_t whole = 0;
+    std::size_t digitCount = 0;
     long long scale = 0;
 };
 
 Significand SignificantDigits(const AmountSyntax &syntax) {
     Significand result;
-    result.digits.reserve(syntax.integerDigits.size() + syntax.fractionDigits.size());
-    result.digits.append(syntax.integerDigits);
-    result.digits.append(syntax.fractionDigits);
-    result.scale = static_cast<long long>(syntax.exponent) -
-                   static_cast<long long>(syntax.fractionDigits.size());
-    const std::size_t first = result.digits.find_first_not_of('0');
-    if (first == std::string::npos) {
-        result.digits.clear();
-        return result;
+    std::size_t pendingZeros = 0;
+    const auto take = [&](char digit) {
+        if (digit == '0') {
+            pendingZeros += result.digitCount > 0 ? 1 : 0;
+            return;
+        }
+        result.digitCount += pendingZeros + 1;
+        if (result.digitCount <= kExactDigits) {
+            result.whole = result.whole * kWholePowers[pendingZeros] * 10 +
+                           static_cast<std::uint64_t>(digit - '0');
+        }
+        pendingZeros = 0;
+    };
+    for (const char digit : syntax.integerDigits) {
+        take(digit);
     }
-    const std::size_t last = result.digits.find_last_not_of('0');
-    result.scale += static_cast<long long>(result.digits.size() - 1 - last);
-    result.digits = result.digits.substr(first, last + 1 - first);
+    for (const char digit : syntax.fractionDigits) {
+        take(digit);
+    }
+    result.scale = static_cast<long long>(syntax.exponent) -
+                   static_cast<long long>(syntax.fractionDigits.size()) +
+                   static_cast<long long>(pendingZeros);
     return result;
 }
 
 // The exact magnitude rounded once to the extended format; an infinity when it is beyond the
 // extended range.
-long double ExtendedMagnitude(const Significand &significand) {
-    if (significand.digits.empty()) {
+long double ExtendedMagnitude(const AmountSyntax &syntax) {
+    const Significand significand = SignificantDigits(syntax);
+    if (significand.digitCount == 0) {
         return 0.0L;
     }
-    if (significand.digits.size() <= kExactDigits &&
-        std::llabs(significand.scale) <= kLargestExactPower) {
+    const long long power = std::llabs(significand.scale);
+    if (significand.digitCount <= kExactDigits && power <= kLargestExactPower) {
         // The whole number and the power are exact, so one operation rounds once.
-        std::uint64_t whole = 0;
-        for (const char digit : significand.digits) {
-            whole = whole * 10 + static_cast<std::uint64_t>(digit - '0');
-        }
-        const long double power =
-            kExactPowers[static_cast<std::size_t>(std::llabs(significand.scale))];
-        return significand.scale >= 0 ? static_cast<long double>(whole) * power
-                                      : static_cast<long double>(whole) / power;
+        const long double whole = static_cast<long double>(significand.whole);
+        const long double exactPower = kExactPowers[static_cast<std::size_t>(power)];
+        return significand.scale >= 0 ? whole * exactPower : whole / exactPower;
     }
     // The C library reads any number of digits correctly rounded to the extended format. The
     // copy holds no decimal point, so the C locale's own separator plays no part.
-    const std::string normalised = significand.digits + 'e' + std::to_string(significand.scale);
+    std::string normalised;
+    normalised.reserve(syntax.integerDigits.size() + syntax.fractionDigits.size() + 24);
+    normalised.append(syntax.integerDigits);
+    normalised.append(syntax.fractionDigits);
+    normalised += 'e';
+    normalised += std::to_string(static_cast<long long>(syntax.exponent) -
+                                 static_cast<long long>(syntax.fractionDigits.size()));
     return std::strtold(normalised.c_str(), nullptr);
 }
 
@@ -174,7 +198,7 @@ double ParseAmount(std::string_view text, const NumberSeparators &separators) {
     if (!syntax) {
         throw NoNumber(text);
     }
-    const long double magnitude = ExtendedMagnitude(SignificantDigits(*syntax));
+    const long double magnitude = ExtendedMagnitude(*syntax);
     if (std::isinf(magnitude)) {
         throw NoNumber(text);
     }
