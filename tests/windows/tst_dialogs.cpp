@@ -1,0 +1,170 @@
+#include "DialogDriver.h"
+#include "Dialogs.h"
+#include "FixedLocaleSource.h"
+#include "ValutixApplication.h"
+
+#include <QClipboard>
+#include <QtTest>
+
+using DialogCall = std::function<void()>;
+Q_DECLARE_METATYPE(DialogCall)
+Q_DECLARE_METATYPE(QMessageBox::Icon)
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dialogShape_data();
+    void dialogShape();
+    void confirmationAnswer_data();
+    void confirmationAnswer();
+    void errorBoxPeriod_data();
+    void errorBoxPeriod();
+    void ctrlCCopiesTheWholeDialog_data();
+    void ctrlCCopiesTheWholeDialog();
+};
+
+void TestDialogs::dialogShape_data() {
+    QTest::addColumn<DialogCall>("show");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::addColumn<QString>("escapeButton");
+
+    QTest::newRow("plain message") << DialogCall([] { ShowPlainMessage("Texte"); }) << "Valutix v2"
+                                   << QMessageBox::NoIcon << QStringList{"OK"} << "OK"
+                                   << "OK";
+    QTest::newRow("information") << DialogCall([] { ShowInformation("Texte"); }) << "Information"
+                                 << QMessageBox::Information << QStringList{"OK"} << "OK"
+                                 << "OK";
+    QTest::newRow("information with cancel")
+        << DialogCall([] { ShowInformationWithCancel("Texte"); }) << "Information"
+        << QMessageBox::Information << QStringList{"OK", "Cancel"} << "OK"
+        << "Cancel";
+    QTest::newRow("confirmation") << DialogCall([] { AskConfirmation("Texte"); }) << "Confirm"
+                                  << QMessageBox::Question << QStringList{"&Yes", "&No"} << "&Yes"
+                                  << "&No";
+    QTest::newRow("error box") << DialogCall([] { ShowErrorBox("Texte"); }) << "Valutix v2"
+                               << QMessageBox::Critical << QStringList{"OK"} << "OK"
+                               << "OK";
+}
+
+void TestDialogs::dialogShape() {
+    QFETCH(DialogCall, show);
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Escape), seen);
+    show();
+    QVERIFY(seen->shown);
+    QTEST(seen->caption, "caption");
+    QTEST(seen->icon, "icon");
+    QTEST(seen->buttons, "buttons");
+    QTEST(seen->defaultButton, "defaultButton");
+    QTEST(seen->escapeButton, "escapeButton");
+    QVERIFY(seen->text.startsWith("Texte"));
+    // Centred on the screen, give or take a pixel of rounding.
+    QVERIFY2(seen->centreOffset.manhattanLength() <= 2,
+             qPrintable(
+                 QString("offset %1,%2").arg(seen->centreOffset.x()).arg(seen->centreOffset.y())));
+}
+
+void TestDialogs::confirmationAnswer_data() {
+    QTest::addColumn<std::function<void(QMessageBox *)>>("answer");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("Enter") << PressKey(Qt::Key_Return) << true;
+    QTest::newRow("Yes") << ClickButton("&Yes") << true;
+    QTest::newRow("Alt+Y") << PressKey(Qt::Key_Y, Qt::AltModifier) << true;
+    QTest::newRow("No") << ClickButton("&No") << false;
+    QTest::newRow("Escape") << PressKey(Qt::Key_Escape) << false;
+    QTest::newRow("close box") << std::function<void(QMessageBox *)>([](QMessageBox *box) {
+        box->close();
+    }) << false;
+}
+
+void TestDialogs::confirmationAnswer() {
+    QFETCH(std::function<void(QMessageBox *)>, answer);
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(answer, seen);
+    const bool yes = AskConfirmation("Êtes-vous sûr(e) de vouloir quitter ?");
+    QVERIFY(seen->shown);
+    QTEST(yes, "yes");
+}
+
+void TestDialogs::errorBoxPeriod_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("letter") << "Floating point overflow"
+                            << "Floating point overflow.";
+    QTest::newRow("quote") << "'abc' is not a valid floating point value"
+                           << "'abc' is not a valid floating point value.";
+    QTest::newRow("question mark") << "Vraiment?"
+                                   << "Vraiment?.";
+    QTest::newRow("period") << "Fini."
+                            << "Fini.";
+    QTest::newRow("exclamation") << "Fini!"
+                                 << "Fini!";
+    QTest::newRow("blank") << "Fini "
+                           << "Fini ";
+    QTest::newRow("accented letter") << "Réessayé"
+                                     << "Réessayé.";
+}
+
+void TestDialogs::errorBoxPeriod() {
+    QFETCH(QString, message);
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Return), seen);
+    ShowErrorBox(message);
+    QVERIFY(seen->shown);
+    QTEST(seen->text, "shown");
+}
+
+void TestDialogs::ctrlCCopiesTheWholeDialog_data() {
+    QTest::addColumn<DialogCall>("show");
+    QTest::addColumn<QString>("copied");
+
+    const QString rule = QString(27, '-') + "\r\n";
+    QTest::newRow("confirmation") << DialogCall([] {
+        AskConfirmation("Êtes-vous sûr(e) de vouloir quitter ?");
+    })
+                                  << rule + "Confirm\r\n" + rule +
+                                         "Êtes-vous sûr(e) de vouloir quitter ?\r\n" + rule +
+                                         "Yes   No   \r\n" + rule;
+    QTest::newRow("information with cancel")
+        << DialogCall([] {
+               ShowInformationWithCancel("Le montant a bien été copié dans le presse-papiers.");
+           })
+        << rule + "Information\r\n" + rule +
+               "Le montant a bien été copié dans le presse-papiers.\r\n" + rule +
+               "OK   Cancel   \r\n" + rule;
+    QTest::newRow("plain message")
+        << DialogCall([] { ShowPlainMessage("Vous devez saisir un chiffre"); })
+        << rule + "Valutix v2\r\n" + rule + "Vous devez saisir un chiffre\r\n" + rule +
+               "OK   \r\n" + rule;
+    QTest::newRow("error box") << DialogCall([] { ShowErrorBox("Floating point overflow"); })
+                               << rule + "Valutix v2\r\n" + rule + "Floating point overflow.\r\n" +
+                                      rule + "OK   \r\n" + rule;
+}
+
+void TestDialogs::ctrlCCopiesTheWholeDialog() {
+    QFETCH(DialogCall, show);
+    QGuiApplication::clipboard()->setText("avant");
+    QString copied;
+    AnswerNextDialog([&copied](QMessageBox *box) {
+        QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    show();
+    QTEST(copied, "copied");
+}
+
+int main(int argc, char **argv) {
+    FixedLocaleSource locale(",", " ");
+    ValutixApplication application(argc, argv, locale);
+    TestDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dialogs.moc"
