@@ -1,0 +1,152 @@
+#pragma once
+
+#include "TColor.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+// An LED-style ticker: the caption is rendered once into a strip, as plain text or as a
+// dot matrix, and a timer scrolls it by rotating that strip. Every setter does nothing
+// when handed the stored value; otherwise it clamps, stores and redraws at once.
+class TScrollingLabel : public QWidget {
+    Q_OBJECT
+    // In the order a layout stores and applies them.
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(TColor BackGroundColor READ BackGroundColor WRITE setBackGroundColor)
+    Q_PROPERTY(TColor TextColor READ TextColor WRITE setTextColor)
+    Q_PROPERTY(TColor LedOffColor READ LedOffColor WRITE setLedOffColor)
+    Q_PROPERTY(QString TextFontName READ TextFontName WRITE setTextFontName)
+    Q_PROPERTY(int TextSize READ TextSize WRITE setTextSize)
+    Q_PROPERTY(TFontStyles TextStyle READ TextStyle WRITE setTextStyle)
+    Q_PROPERTY(int Offset READ Offset WRITE setOffset)
+    Q_PROPERTY(bool Scroll READ Scroll WRITE setScroll)
+    Q_PROPERTY(quint16 Scroll_Interval READ Scroll_Interval WRITE setScroll_Interval)
+    Q_PROPERTY(int Scroll_Step READ Scroll_Step WRITE setScroll_Step)
+    Q_PROPERTY(TScreenMode Screen_Mode READ Screen_Mode WRITE setScreen_Mode)
+    Q_PROPERTY(quint8 Dot_Size READ Dot_Size WRITE setDot_Size)
+    Q_PROPERTY(quint8 Blank_Size READ Blank_Size WRITE setBlank_Size)
+    Q_PROPERTY(bool GoAndBack READ GoAndBack WRITE setGoAndBack)
+    Q_PROPERTY(QString Version READ Version WRITE setVersion)
+
+public:
+    enum TScreenMode : std::uint8_t { SmNormal = 0, SmDot = 1 };
+    Q_ENUM(TScreenMode)
+    enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
+    Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
+    Q_FLAG(TFontStyles)
+
+    using TNotifyEvent = std::function<void(TScrollingLabel *sender)>;
+    using ErrorReporter = std::function<void(const std::exception &error)>;
+
+    explicit TScrollingLabel(QWidget *parent = nullptr);
+
+    // Where an error raised inside a tick goes; the timer keeps ticking.
+    static void SetErrorReporter(ErrorReporter reporter);
+
+    QString Caption() const { return m_caption; }
+    TColor BackGroundColor() const { return m_backGroundColor; }
+    TColor TextColor() const { return m_textColor; }
+    TColor LedOffColor() const { return m_ledOffColor; }
+    QString TextFontName() const { return m_textFontName; }
+    int TextSize() const { return m_textSize; }
+    TFontStyles TextStyle() const { return m_textStyle; }
+    int Offset() const { return m_offset; }
+    bool Scroll() const { return m_scroll; }
+    quint16 Scroll_Interval() const { return m_scrollInterval; }
+    int Scroll_Step() const { return m_scrollStep; }
+    TScreenMode Screen_Mode() const { return m_screenMode; }
+    quint8 Dot_Size() const { return m_dotSize; }
+    quint8 Blank_Size() const { return m_blankSize; }
+    bool GoAndBack() const { return m_goAndBack; }
+    QString Version() const;
+
+    void setCaption(const QString &caption);
+    void setBackGroundColor(TColor color);
+    void setTextColor(TColor color);
+    void setLedOffColor(TColor color);
+    // Colours by name, as a layout writes them: "clBlack", "clBtnFace", "$00000080"...
+    void setBackGroundColor(const QString &name);
+    void setTextColor(const QString &name);
+    void setLedOffColor(const QString &name);
+    void setTextFontName(const QString &name);
+    void setTextSize(int points);
+    void setTextStyle(TFontStyles style);
+    void setOffset(int offset);
+    void setScroll(bool scroll);
+    void setScroll_Interval(quint16 milliseconds);
+    void setScroll_Step(int step);
+    void setScreen_Mode(TScreenMode mode);
+    void setDot_Size(quint8 size);
+    void setBlank_Size(quint8 size);
+    void setGoAndBack(bool goAndBack) { m_goAndBack = goAndBack; }
+    void setVersion(const QString &version);
+    void setOnZeroPos(TNotifyEvent handler) { m_onZeroPos = std::move(handler); }
+
+    // Called at each timer tick: moves Offset by Scroll_Step, wraps, paints.
+    void TimerTick();
+
+    quint16 StripWidth() const { return m_stripWidth; }
+    const QImage &StripBitmap() const { return m_strip; }
+    QRect DestRect() const { return m_destRect; }
+    QRect SourceRect() const { return m_sourceRect; }
+    // How many times the caption has been rendered, the constructor's time included.
+    int StripBuildCount() const { return m_stripBuildCount; }
+
+signals:
+    // The label's own drawing steps, as they happen.
+    void backgroundCleared();
+    void stripBuilt();
+    void repaintRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void ClearBackground();
+    void BuildStrip(QString text);
+    void ComposeFrame();
+    void PaintNow();
+    void ClearBuildAndPaint();
+    void SetEraseColor(const QColor &color);
+    void UpdateTimer();
+    void SetColorByName(void (TScrollingLabel::*setter)(TColor), const QString &name);
+
+    QString m_caption;
+    QString m_versionText;
+    TColor m_backGroundColor = clBtnFace;
+    TColor m_textColor = clBtnText;
+    TColor m_ledOffColor = clSilver;
+    QString m_textFontName = QStringLiteral("Arial");
+    int m_textSize = 10;
+    TFontStyles m_textStyle;
+    int m_offset = 0;
+    bool m_scroll = false;
+    quint16 m_scrollInterval = 250;
+    int m_scrollStep = 2;
+    TScreenMode m_screenMode = SmNormal;
+    quint8 m_dotSize = 2;
+    quint8 m_blankSize = 1;
+    bool m_goAndBack = false;
+    TNotifyEvent m_onZeroPos;
+
+    QFont m_stripFont;
+    QImage m_strip;
+    QImage m_frame;
+    quint16 m_stripWidth = 0;
+    QRect m_destRect;
+    QRect m_sourceRect;
+    QSize m_builtSize;
+    int m_stripBuildCount = 0;
+    QTimer m_scrollTimer;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TScrollingLabel::TFontStyles)
