@@ -20,6 +20,13 @@ TEST_P(FormatAmountWrites, TheDisplayText) {
     EXPECT_EQ(FormatAmount(GetParam().value, kCommaSpace), GetParam().text);
 }
 
+// Without a group mark the display text reads back as an amount that displays the same.
+TEST_P(FormatAmountWrites, ReadsBackToTheSameText) {
+    const NumberSeparators ungrouped{",", std::nullopt};
+    const std::string text = FormatAmount(GetParam().value, ungrouped);
+    EXPECT_EQ(FormatAmount(ParseAmount(text, ungrouped), ungrouped), text);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatAmountWrites,
     testing::Values(
@@ -79,6 +86,13 @@ TEST(FormatAmountTest, NeverLongerThanThirteenCharacters) {
             EXPECT_LE(Utf8Length(text).value_or(99), 13u) << text;
         }
     }
+}
+
+// No amount is ever infinite or NaN; the function still answers for them.
+TEST(FormatAmountTest, NonFiniteValuesStillGiveAText) {
+    EXPECT_EQ(FormatAmount(std::numeric_limits<double>::infinity(), kCommaSpace), "INF");
+    EXPECT_EQ(FormatAmount(-std::numeric_limits<double>::infinity(), kCommaSpace), "-INF");
+    EXPECT_EQ(FormatAmount(std::numeric_limits<double>::quiet_NaN(), kCommaSpace), "NAN");
 }
 
 } // namespace
