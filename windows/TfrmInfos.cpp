@@ -22,7 +22,7 @@ TfrmInfos::TfrmInfos(QWidget *parent)
 
 TfrmInfos::~TfrmInfos() = default;
 
-void TfrmInfos::showInFront() {
+void TfrmInfos::ShowInFront() {
     show();
     raise();
     activateWindow();

@@ -18,7 +18,7 @@ public:
     ~TfrmInfos() override;
 
     // Makes the window visible if it is hidden, then raises and activates it.
-    void showInFront();
+    void ShowInFront();
 
 private:
     void BtnFermerClick();

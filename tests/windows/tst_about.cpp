@@ -211,6 +211,15 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), changeHistory.first());
     }
 
+    void closeBoxOnly() {
+        TFrmAbout about;
+        const Qt::WindowFlags flags = about.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    }
+
     void startsFolded() {
         TFrmAbout about;
         QVERIFY(!control<QCheckBox>(about, "CheckBox1")->isChecked());

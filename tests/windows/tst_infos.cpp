@@ -119,9 +119,19 @@ private slots:
         QVERIFY(!scrollArea(infos)->verticalScrollBar()->isVisible());
     }
 
+    void resizableWithMinimizeAndMaximizeBoxes() {
+        TfrmInfos infos;
+        const Qt::WindowFlags flags = infos.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(infos.minimumSize().width() < 393 && infos.minimumSize().height() < 353);
+        QCOMPARE(infos.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    }
+
     void tabOrder() {
         TfrmInfos infos;
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(&infos));
         QCOMPARE(QApplication::focusWidget(), closeButton(infos));
         QTest::keyClick(closeButton(infos), Qt::Key_Tab);
@@ -144,7 +154,7 @@ private slots:
     void hideWays() {
         QFETCH(int, way);
         TfrmInfos infos;
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(&infos));
         QCOMPARE(QApplication::focusWidget(), closeButton(infos));
         switch (way) {
@@ -175,7 +185,7 @@ private slots:
         QWidget mainWindow;
         mainWindow.show();
         TfrmInfos infos;
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
         QVERIFY(QTest::qWaitForWindowExposed(&infos));
         QVERIFY(loopEndsWhenClosed(mainWindow));
@@ -183,7 +193,7 @@ private slots:
 
     void escapeLeavesItOpen() {
         TfrmInfos infos;
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(&infos));
         QTest::keyClick(closeButton(infos), Qt::Key_Escape);
         QTest::qWait(50);
@@ -192,14 +202,14 @@ private slots:
 
     void showingAgainRaisesAndActivates() {
         TfrmInfos infos;
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(&infos));
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
 
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(&infos));
         QCOMPARE(QApplication::activeWindow(), &infos);
         QVERIFY(other.isVisible());
@@ -207,7 +217,7 @@ private slots:
 
     void stateKeptAcrossShowings() {
         TfrmInfos infos;
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(&infos));
         const QPoint moved(40, 30);
         const QSize resized(300, 250);
@@ -225,7 +235,7 @@ private slots:
 
         infos.close();
         QVERIFY(!infos.isVisible());
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(&infos));
         QCOMPARE(infos.pos(), moved);
         QCOMPARE(infos.size(), resized);
@@ -236,12 +246,12 @@ private slots:
 
     void hiddenWhileMinimizedComesBackMinimized() {
         TfrmInfos infos;
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowExposed(&infos));
         infos.showMinimized();
         QTRY_VERIFY(infos.isMinimized());
         infos.hide();
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(infos.isVisible());
         QVERIFY(infos.isMinimized());
     }
@@ -264,7 +274,7 @@ private slots:
         QFETCH(bool, horizontal);
         QFETCH(bool, vertical);
         TfrmInfos infos;
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowExposed(&infos));
         infos.resize(clientSize);
         QTRY_COMPARE(infos.size(), clientSize);
@@ -277,7 +287,7 @@ private slots:
 
     void scrollingMovesMemoAndButtonTogether() {
         TfrmInfos infos;
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowExposed(&infos));
         infos.resize(250, 200);
         QScrollBar *horizontalBar = scrollArea(infos)->horizontalScrollBar();
@@ -297,7 +307,7 @@ private slots:
 
     void tabToAHiddenControlScrollsItIntoView() {
         TfrmInfos infos;
-        infos.showInFront();
+        infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(&infos));
         infos.resize(250, 200);
         QScrollBar *verticalBar = scrollArea(infos)->verticalScrollBar();
