@@ -14,6 +14,14 @@ mkdir -p docs
 source scripts/xvfb-session.sh
 export QT_QPA_PLATFORM=xcb LANG=fr_FR.UTF-8
 
+# window_titled TITLE: the id of the visible window titled TITLE, waiting for it to appear.
+window_titled() {
+  if ! timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; then
+    echo "no window titled \"$1\" appeared" >&2
+    return 1
+  fi
+}
+
 # shot FILE TITLE [KEY...]: starts the program, presses the keys in its main window, waits for the
 # window titled TITLE, saves it as docs/FILE.png and ends the program.
 shot() {
@@ -21,11 +29,11 @@ shot() {
   shift 2
   "$binary" >/dev/null 2>&1 &
   program_pid=$!
-  main=$(xdotool search --sync --onlyvisible --name '^Valutix v2$' | head -n 1)
+  main=$(window_titled "Valutix v2")
   if [ $# -gt 0 ]; then
     xdotool windowfocus --sync "$main" key --delay 100 "$@"
   fi
-  window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+  window=$(window_titled "$title")
   sleep 0.5 # let the window finish painting
   import -window "$window" "docs/$file.png"
   kill "$program_pid"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by scripts that need an X server: starts Xvfb on a free display, exports DISPLAY and makes a
 # scratch folder $work; the server and the folder go away when the script exits.
 work=$(mktemp -d)
@@ -12,4 +13,5 @@ until [ -s "$work/display" ]; do
   fi
   sleep 0.05
 done
-export DISPLAY=:$(cat "$work/display")
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
