@@ -146,7 +146,7 @@ private:
     QRect m_sourceRect;
     QSize m_builtSize;
     int m_stripBuildCount = 0;
-    QTimer m_scrollTimer;
+    QTimer m_scrollTimer{this};
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TScrollingLabel::TFontStyles)

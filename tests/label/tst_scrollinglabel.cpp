@@ -1,0 +1,768 @@
+#include "ReferenceLedPicture.h"
+#include "TScrollingLabel.h"
+
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTest>
+#include <stdexcept>
+
+Q_DECLARE_METATYPE(TScrollingLabel::TScreenMode)
+
+namespace {
+
+using Offsets = QList<int>;
+
+// The label's drawing steps as letters: C(lear), B(uild), R(epaint).
+class EffectLog {
+public:
+    explicit EffectLog(TScrollingLabel &label) {
+        QObject::connect(&label, &TScrollingLabel::backgroundCleared, [this] { m_log += 'C'; });
+        QObject::connect(&label, &TScrollingLabel::stripBuilt, [this] { m_log += 'B'; });
+        QObject::connect(&label, &TScrollingLabel::repaintRequested, [this] { m_log += 'R'; });
+    }
+    QString Take() { return std::exchange(m_log, QString()); }
+
+private:
+    QString m_log;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            ++m_count;
+        }
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+QFont StripFont(int pixelSize) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// Gives the label a caption whose strip is exactly `width` pixels wide.
+bool GiveStripWidth(TScrollingLabel &label, int width) {
+    label.resize(2, label.height());
+    for (int n = 1; n <= 60; ++n) {
+        for (int m = 0; m < 6; ++m) {
+            label.setCaption(QString(n, QLatin1Char('a')) + QString(m, QLatin1Char('i')));
+            if (label.StripWidth() == width) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The number of spaces the caption got: the strip is as wide as caption + that many.
+int PaddingOf(const QString &caption, int stripTextWidth, const QFontMetrics &metrics) {
+    for (int spaces = 0; spaces < 1000; ++spaces) {
+        if (metrics.horizontalAdvance(caption + QString(spaces, QLatin1Char(' '))) ==
+            stripTextWidth) {
+            return spaces;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class ScrollingLabelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void constructed();
+    void versionReadsTheConstructorsText();
+    void setters_data();
+    void setters();
+    void clampsAgainstStripWidth_data();
+    void clampsAgainstStripWidth();
+    void colorsByName_data();
+    void colorsByName();
+    void visualSettersDrawAtOnceWhenShown();
+    void hiddenLabelDrawsOnItsNextPaint();
+    void padding_data();
+    void padding();
+    void stripPlacement_data();
+    void stripPlacement();
+    void plainStripIsTextOnBackground();
+    void dotStripMatchesEllipseDrawing_data();
+    void dotStripMatchesEllipseDrawing();
+    void rotationByOffset_data();
+    void rotationByOffset();
+    void clearBackgroundFillsOutsideTheStrip();
+    void ticks_data();
+    void ticks();
+    void goAndBackWrapRepaintsTwice();
+    void narrowerRebuildThenWrap();
+    void zeroPosHandlerMayChangeTheCaption();
+    void timerFollowsScrollAndInterval();
+    void intervalZeroStopsTicksAndBackResumes();
+    void resizeRebuildsWithoutClearOrReclamp();
+    void sizeGivenWhileHidden();
+    void tickErrorsAreReportedAndTicksGoOn_data();
+    void tickErrorsAreReportedAndTicksGoOn();
+    void emptyDotStripIsHarmless();
+};
+
+void ScrollingLabelTest::constructed() {
+    TScrollingLabel label;
+    const auto *timer = label.findChild<QTimer *>(QStringLiteral("ScrollTimer"));
+
+    QCOMPARE(label.size(), QSize(55, 25));
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->interval(), 250);
+    QCOMPARE(label.StripBuildCount(), 1);
+    QVERIFY(!label.Caption().isEmpty());
+    QCOMPARE(label.BackGroundColor(), clBtnFace);
+    QCOMPARE(label.TextColor(), clBtnText);
+    QCOMPARE(label.LedOffColor(), clSilver);
+    QCOMPARE(label.TextFontName(), QStringLiteral("Arial"));
+    QCOMPARE(label.TextSize(), 10);
+    QCOMPARE(label.TextStyle(), TScrollingLabel::TFontStyles());
+    QCOMPARE(label.Offset(), 0);
+    QCOMPARE(label.Scroll(), false);
+    QCOMPARE(label.Scroll_Interval(), 250);
+    QCOMPARE(label.Scroll_Step(), 2);
+    QCOMPARE(label.Screen_Mode(), TScrollingLabel::SmNormal);
+    QCOMPARE(label.Dot_Size(), 2);
+    QCOMPARE(label.Blank_Size(), 1);
+    QCOMPARE(label.GoAndBack(), false);
+    QCOMPARE(label.focusPolicy(), Qt::NoFocus);
+    // Arial 10 points at 96 dpi: 13 pixels.
+    const QFontMetrics metrics(StripFont(13));
+    QCOMPARE(label.StripBitmap().height(), metrics.height());
+    QCOMPARE(label.StripWidth(), std::max(55, metrics.horizontalAdvance(label.Caption())));
+}
+
+void ScrollingLabelTest::versionReadsTheConstructorsText() {
+    TScrollingLabel label;
+    const QString version = label.Version();
+
+    label.setVersion(QStringLiteral("9.99  quelqu'un d'autre"));
+
+    QCOMPARE(label.Version(), version);
+    QCOMPARE(version, QStringLiteral("1.01  ") + label.Caption());
+}
+
+void ScrollingLabelTest::setters_data() {
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("effects");
+
+    const auto row = [](const char *name, const char *property, QVariant value, QVariant stored,
+                        const char *effects) {
+        QTest::newRow(name) << QByteArray(property) << value << stored << QString(effects);
+    };
+    const QVariant noStyle = QVariant::fromValue(TScrollingLabel::TFontStyles());
+    const QVariant bold =
+        QVariant::fromValue(TScrollingLabel::TFontStyles(TScrollingLabel::fsBold));
+
+    row("Caption: same", "Caption", "Équipe Valutix", "Équipe Valutix", "");
+    row("Caption: case differs", "Caption", "équipe valutix", "équipe valutix", "BR");
+    row("BackGroundColor: same", "BackGroundColor", QVariant::fromValue(clBtnFace),
+        QVariant::fromValue(clBtnFace), "");
+    row("BackGroundColor", "BackGroundColor", QVariant::fromValue(clSilver),
+        QVariant::fromValue(clSilver), "CBR");
+    row("TextColor: same", "TextColor", QVariant::fromValue(clBtnText),
+        QVariant::fromValue(clBtnText), "");
+    row("TextColor", "TextColor", QVariant::fromValue(clBlack), QVariant::fromValue(clBlack),
+        "CBR");
+    row("LedOffColor, also in SmNormal", "LedOffColor", QVariant::fromValue(clMaroon),
+        QVariant::fromValue(clMaroon), "CBR");
+    row("TextFontName: same", "TextFontName", "Arial", "Arial", "");
+    row("TextFontName: case differs", "TextFontName", "arial", "arial", "CBR");
+    row("TextSize: same", "TextSize", 10, 10, "");
+    row("TextSize", "TextSize", 8, 8, "CBR");
+    row("TextStyle: same", "TextStyle", noStyle, noStyle, "");
+    row("TextStyle", "TextStyle", bold, bold, "CBR");
+    row("Offset: same", "Offset", 0, 0, "");
+    row("Offset", "Offset", 7, 7, "R");
+    row("Scroll", "Scroll", true, true, "");
+    row("Scroll_Interval 5 becomes 10", "Scroll_Interval", 5, 10, "");
+    row("Scroll_Interval 10 stays", "Scroll_Interval", 10, 10, "");
+    row("Scroll_Interval 0 stays", "Scroll_Interval", 0, 0, "");
+    row("Scroll_Step 0 becomes 1", "Scroll_Step", 0, 1, "");
+    row("Scroll_Step -3", "Scroll_Step", -3, -3, "");
+    row("Screen_Mode: same", "Screen_Mode", QVariant::fromValue(TScrollingLabel::SmNormal),
+        QVariant::fromValue(TScrollingLabel::SmNormal), "");
+    row("Screen_Mode", "Screen_Mode", QVariant::fromValue(TScrollingLabel::SmDot),
+        QVariant::fromValue(TScrollingLabel::SmDot), "CBR");
+    row("Dot_Size 2: same", "Dot_Size", 2, 2, "");
+    row("Dot_Size 1 stores 2 again", "Dot_Size", 1, 2, "CBR");
+    row("Dot_Size 3", "Dot_Size", 3, 3, "CBR");
+    row("Dot_Size 255 becomes 20", "Dot_Size", 255, 20, "CBR");
+    row("Blank_Size 1: same", "Blank_Size", 1, 1, "");
+    row("Blank_Size 0 stores 1 again", "Blank_Size", 0, 1, "CBR");
+    row("Blank_Size 21 becomes 20", "Blank_Size", 21, 20, "CBR");
+    row("GoAndBack", "GoAndBack", true, true, "");
+}
+
+void ScrollingLabelTest::setters() {
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, stored);
+    TScrollingLabel label;
+    label.setCaption(QStringLiteral("Équipe Valutix"));
+    EffectLog log(label);
+    const int builds = label.StripBuildCount();
+
+    QVERIFY(label.setProperty(property, value));
+
+    QCOMPARE(label.property(property), stored);
+    const QString effects = log.Take();
+    QTEST(effects, "effects");
+    QCOMPARE(label.StripBuildCount() - builds, effects.count(QLatin1Char('B')));
+}
+
+void ScrollingLabelTest::clampsAgainstStripWidth_data() {
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("effects");
+
+    QTest::newRow("Offset above the width becomes 0") << QByteArray("Offset") << 132 << 0 << "R";
+    QTest::newRow("Offset at the width stays") << QByteArray("Offset") << 131 << 131 << "R";
+    QTest::newRow("negative Offset becomes the width") << QByteArray("Offset") << -1 << 131 << "R";
+    QTest::newRow("Scroll_Step above the width") << QByteArray("Scroll_Step") << 500 << 131 << "";
+    QTest::newRow("Scroll_Step below minus the width")
+        << QByteArray("Scroll_Step") << -500 << -131 << "";
+    QTest::newRow("Scroll_Step at the width") << QByteArray("Scroll_Step") << 131 << 131 << "";
+}
+
+void ScrollingLabelTest::clampsAgainstStripWidth() {
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    TScrollingLabel label;
+    QVERIFY(GiveStripWidth(label, 131));
+    EffectLog log(label);
+
+    label.setProperty(property, value);
+
+    QTEST(label.property(property).toInt(), "stored");
+    QTEST(log.Take(), "effects");
+}
+
+void ScrollingLabelTest::colorsByName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TColor>("stored");
+    QTest::addColumn<QString>("effects");
+
+    QTest::newRow("named") << "clBlack" << clBlack << "CBR";
+    QTest::newRow("hex") << "$00000080" << clMaroon << "CBR";
+    QTest::newRow("the stored one") << "clBtnText" << clBtnText << "";
+    QTest::newRow("unknown: kept") << "rouge" << clBtnText << "";
+}
+
+void ScrollingLabelTest::colorsByName() {
+    QFETCH(QString, name);
+    TScrollingLabel label;
+    EffectLog log(label);
+    if (!TColor::FromName(name)) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown colour")));
+    }
+
+    label.setTextColor(name);
+
+    QTEST(label.TextColor(), "stored");
+    QTEST(log.Take(), "effects");
+}
+
+void ScrollingLabelTest::visualSettersDrawAtOnceWhenShown() {
+    TScrollingLabel label;
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QCoreApplication::processEvents();
+    PaintCounter paints(label);
+
+    label.setTextColor(clBlack);
+    QCOMPARE(paints.Count(), 1);
+    label.setOffset(5);
+    QCOMPARE(paints.Count(), 2);
+    label.setScroll_Step(3);
+    label.setScroll(true);
+    QCOMPARE(paints.Count(), 2);
+}
+
+void ScrollingLabelTest::hiddenLabelDrawsOnItsNextPaint() {
+    TScrollingLabel label;
+    PaintCounter paints(label);
+
+    label.setTextColor(clBlack);
+    label.setBackGroundColor(TColor::Rgb(255, 255, 255));
+    label.setOffset(3);
+    QCOMPARE(paints.Count(), 0);
+
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QTRY_VERIFY(paints.Count() > 0);
+    const QImage shown = label.grab().toImage();
+    const QRect dest = label.DestRect();
+    QCOMPARE(shown.pixel(0, dest.top()), label.StripBitmap().pixel(3, 0));
+    QCOMPARE(shown.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+void ScrollingLabelTest::padding_data() {
+    QTest::addColumn<TScrollingLabel::TScreenMode>("mode");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("padded");
+
+    const QFontMetrics metrics(StripFont(13));
+    const QString abc = QStringLiteral("abc");
+    const QString wide = QStringLiteral("Valutix v2 - un texte plus large que le contrôle");
+
+    QTest::newRow("plain, narrow caption") << TScrollingLabel::SmNormal << 129 << "ab" << true;
+    QTest::newRow("plain, empty caption") << TScrollingLabel::SmNormal << 40 << "" << true;
+    QTest::newRow("plain, wide caption") << TScrollingLabel::SmNormal << 55 << wide << false;
+    QTest::newRow("plain, caption exactly as wide")
+        << TScrollingLabel::SmNormal << metrics.horizontalAdvance(abc) << abc << false;
+    QTest::newRow("dots, 129 wide: to 64.5") << TScrollingLabel::SmDot << 129 << "ab" << true;
+    QTest::newRow("dots, wide caption") << TScrollingLabel::SmDot << 129 << wide << false;
+    QTest::newRow("dots, caption exactly half as wide")
+        << TScrollingLabel::SmDot << 2 * metrics.horizontalAdvance(abc) << abc << false;
+}
+
+void ScrollingLabelTest::padding() {
+    QFETCH(TScrollingLabel::TScreenMode, mode);
+    QFETCH(int, width);
+    QFETCH(QString, caption);
+    TScrollingLabel label;
+    label.resize(width, 25);
+    label.setScreen_Mode(mode);
+    label.setCaption(caption);
+    const QFontMetrics metrics(StripFont(13));
+
+    // Dot 2, blank 1: a text strip w wide gives an LED strip 3w - 3 wide.
+    const int textWidth =
+        mode == TScrollingLabel::SmDot ? (label.StripWidth() + 3) / 3 : label.StripWidth();
+    const double target = mode == TScrollingLabel::SmDot ? width / 2.0 : width;
+    const int spaces = PaddingOf(caption, textWidth, metrics);
+
+    QVERIFY(spaces >= 0);
+    QTEST(spaces > 0, "padded");
+    QVERIFY(textWidth >= target);
+    if (spaces > 0) {
+        QVERIFY(metrics.horizontalAdvance(caption + QString(spaces - 1, QLatin1Char(' '))) <
+                target);
+    }
+    if (mode == TScrollingLabel::SmNormal) {
+        QCOMPARE(label.StripBitmap().height(), metrics.height());
+    }
+}
+
+void ScrollingLabelTest::stripPlacement_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("textSize");
+    QTest::addColumn<QRect>("dest");
+
+    QTest::newRow("129x25, 8 points") << QSize(129, 25) << 8 << QRect(0, 6, 129, 12);
+    QTest::newRow("55x25, 10 points") << QSize(55, 25) << 10 << QRect(0, 5, 55, 15);
+    const int tall = QFontMetrics(StripFont(40)).height();
+    QTest::newRow("strip taller than the label")
+        << QSize(100, 10) << 30 << QRect(0, 5 - tall / 2, 100, tall);
+}
+
+void ScrollingLabelTest::stripPlacement() {
+    QFETCH(QSize, size);
+    QFETCH(int, textSize);
+    TScrollingLabel label;
+    label.resize(size);
+
+    label.setTextSize(textSize);
+
+    QTEST(label.DestRect(), "dest");
+    QCOMPARE(label.SourceRect(), QRect(0, 0, size.width(), label.DestRect().height()));
+}
+
+void ScrollingLabelTest::plainStripIsTextOnBackground() {
+    const QRgb background = qRgb(200, 220, 240);
+    TScrollingLabel label;
+    label.resize(129, 25);
+    label.setBackGroundColor(TColor::Rgb(200, 220, 240));
+    label.setTextColor(clBlack);
+    label.setCaption(QStringLiteral("HHH"));
+    const QImage &strip = label.StripBitmap();
+    const int textWidth = QFontMetrics(StripFont(13)).horizontalAdvance(QStringLiteral("HHH"));
+
+    int inTextColor = 0;
+    for (int y = 0; y < strip.height(); ++y) {
+        for (int x = 0; x < strip.width(); ++x) {
+            if (x > textWidth) {
+                QCOMPARE(strip.pixel(x, y), background);
+            }
+            inTextColor += strip.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+        }
+    }
+    // Smoothed edges take other colours; the stems of "H" fall on whole pixels.
+    QVERIFY(inTextColor > 0);
+}
+
+void ScrollingLabelTest::dotStripMatchesEllipseDrawing_data() {
+    QTest::addColumn<int>("dotSize");
+    QTest::addColumn<int>("blankSize");
+    QTest::addColumn<TColor>("textColor");
+
+    QTest::newRow("defaults, black") << 2 << 1 << clBlack;
+    QTest::newRow("dot 3 blank 2") << 3 << 2 << clBlack;
+    QTest::newRow("dot 6, button text") << 6 << 1 << clBtnText;
+    QTest::newRow("dot 2 blank 3, window text") << 2 << 3 << clWindowText;
+}
+
+void ScrollingLabelTest::dotStripMatchesEllipseDrawing() {
+    QFETCH(int, dotSize);
+    QFETCH(int, blankSize);
+    QFETCH(TColor, textColor);
+    TScrollingLabel label;
+    label.resize(10, 25);
+    label.setCaption(QStringLiteral("Valutix é€"));
+    label.setTextColor(textColor);
+    label.setLedOffColor(clMaroon);
+    const QImage text = label.StripBitmap();
+    const QRgb lit = textColor.Resolve(label.palette()).rgb();
+
+    label.setDot_Size(quint8(dotSize));
+    label.setBlank_Size(quint8(blankSize));
+    label.setScreen_Mode(TScrollingLabel::SmDot);
+
+    const QImage expected = ReferenceLedPicture(
+        text, lit, qRgb(128, 0, 0), clBtnFace.Resolve(label.palette()).rgb(), dotSize, blankSize);
+    QCOMPARE(label.StripBitmap(), expected);
+    QCOMPARE(label.StripWidth(), expected.width());
+    int litPixels = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            litPixels += expected.pixel(x, y) == lit ? 1 : 0;
+        }
+    }
+    QVERIFY(litPixels > 0);
+}
+
+void ScrollingLabelTest::rotationByOffset_data() {
+    QTest::addColumn<int>("offset");
+
+    QTest::newRow("0") << 0;
+    QTest::newRow("1") << 1;
+    QTest::newRow("60") << 60;
+    QTest::newRow("last column") << -2;
+    QTest::newRow("the strip width") << -1;
+}
+
+void ScrollingLabelTest::rotationByOffset() {
+    QFETCH(int, offset);
+    TScrollingLabel label;
+    label.resize(129, 25);
+    label.setTextColor(clBlack);
+    label.setCaption(QStringLiteral("Valutix v2 - le texte tourne en boucle - "));
+    const int width = label.StripWidth();
+    const QImage atZero = label.grab().toImage();
+    // Negative rows count from the strip width.
+    label.setOffset(offset < 0 ? width + 1 + offset : offset);
+
+    const QImage shown = label.grab().toImage();
+
+    const QImage &strip = label.StripBitmap();
+    const QRect dest = label.DestRect();
+    for (int y = 0; y < dest.height(); ++y) {
+        for (int c = 0; c < dest.width(); ++c) {
+            QCOMPARE(shown.pixel(c, dest.top() + y), strip.pixel((c + label.Offset()) % width, y));
+        }
+    }
+    if (label.Offset() == width) {
+        QCOMPARE(shown, atZero);
+    }
+}
+
+void ScrollingLabelTest::clearBackgroundFillsOutsideTheStrip() {
+    TScrollingLabel label;
+    label.resize(129, 40);
+    QCOMPARE(label.grab().toImage().pixel(0, 0), label.palette().color(QPalette::Button).rgb());
+
+    label.setBackGroundColor(TColor::Rgb(200, 0, 0));
+
+    const QImage shown = label.grab().toImage();
+    QVERIFY(label.DestRect().top() > 0);
+    QCOMPARE(shown.pixel(0, 0), qRgb(200, 0, 0));
+    QCOMPARE(shown.pixel(128, 39), qRgb(200, 0, 0));
+}
+
+void ScrollingLabelTest::ticks_data() {
+    QTest::addColumn<int>("stripWidth");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("goAndBack");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<Offsets>("offsets");
+    QTest::addColumn<Offsets>("steps");
+    QTest::addColumn<Offsets>("firings");
+
+    Offsets offsets;
+    Offsets steps;
+    for (int o = 2; o <= 130; o += 2) {
+        offsets << o;
+    }
+    offsets << 0 << 2;
+    steps.fill(2, offsets.size());
+    QTest::newRow("131 forward: 2 ... 130, then 0")
+        << 131 << 2 << false << 0 << offsets << steps << Offsets{65};
+
+    offsets.clear();
+    for (int o = 129; o >= 1; o -= 2) {
+        offsets << o;
+    }
+    offsets << 131 << 129;
+    steps.fill(-2, offsets.size());
+    QTest::newRow("131 backward: 129 ... 1, then 131")
+        << 131 << -2 << false << 131 << offsets << steps << Offsets{65};
+
+    offsets.clear();
+    steps.clear();
+    for (int o = 2; o <= 128; o += 2) {
+        offsets << o;
+        steps << 2;
+    }
+    offsets << 129;
+    steps << -2;
+    for (int o = 127; o >= 1; o -= 2) {
+        offsets << o;
+        steps << -2;
+    }
+    offsets << 1 << 3 << 5;
+    steps << 2 << 2 << 2;
+    QTest::newRow("130 go and back: 1 shown twice")
+        << 130 << 2 << true << 0 << offsets << steps << Offsets{64, 129};
+}
+
+void ScrollingLabelTest::ticks() {
+    QFETCH(int, stripWidth);
+    QFETCH(int, step);
+    QFETCH(bool, goAndBack);
+    QFETCH(int, start);
+    QFETCH(Offsets, offsets);
+    TScrollingLabel label;
+    QVERIFY(GiveStripWidth(label, stripWidth));
+    label.setScroll_Step(step);
+    label.setOffset(start);
+    label.setGoAndBack(goAndBack);
+    Offsets firings;
+    int tick = 0;
+    label.setOnZeroPos([&](TScrollingLabel *sender) {
+        QCOMPARE(sender, &label);
+        firings << tick;
+    });
+
+    Offsets shown;
+    Offsets steps;
+    for (tick = 0; tick < offsets.size(); ++tick) {
+        label.TimerTick();
+        shown << label.Offset();
+        steps << label.Scroll_Step();
+    }
+
+    QCOMPARE(shown, offsets);
+    QTEST(steps, "steps");
+    QTEST(firings, "firings");
+}
+
+void ScrollingLabelTest::goAndBackWrapRepaintsTwice() {
+    TScrollingLabel label;
+    QVERIFY(GiveStripWidth(label, 130));
+    label.setGoAndBack(true);
+    label.setOffset(126);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QCoreApplication::processEvents();
+    EffectLog log(label);
+    PaintCounter paints(label);
+
+    label.TimerTick();
+    QCOMPARE(log.Take(), QStringLiteral("R"));
+    QCOMPARE(paints.Count(), 1);
+
+    label.TimerTick();
+    QCOMPARE(label.Offset(), 129);
+    QCOMPARE(log.Take(), QStringLiteral("RR"));
+    QCOMPARE(paints.Count(), 3);
+}
+
+void ScrollingLabelTest::narrowerRebuildThenWrap() {
+    TScrollingLabel label;
+    QVERIFY(GiveStripWidth(label, 131));
+    label.setOffset(120);
+    label.setScroll_Step(100);
+    int firings = 0;
+    label.setOnZeroPos([&](TScrollingLabel *) { ++firings; });
+
+    label.setCaption(QStringLiteral("a"));
+    const int width = label.StripWidth();
+    QVERIFY(width < 100);
+    QCOMPARE(label.Offset(), 120);
+    QCOMPARE(label.Scroll_Step(), 100);
+    // Beyond the strip the picture keeps rotating: column 0 shows (120 mod width).
+    const QImage shown = label.grab().toImage();
+    QCOMPARE(shown.pixel(0, label.DestRect().top()), label.StripBitmap().pixel(120 % width, 0));
+
+    label.TimerTick();
+
+    QCOMPARE(label.Offset(), 0);
+    QCOMPARE(firings, 1);
+}
+
+void ScrollingLabelTest::zeroPosHandlerMayChangeTheCaption() {
+    TScrollingLabel label;
+    QVERIFY(GiveStripWidth(label, 130));
+    label.setOffset(129);
+    label.setOnZeroPos(
+        [](TScrollingLabel *sender) { sender->setCaption(QStringLiteral("nouveau texte")); });
+    EffectLog log(label);
+
+    label.TimerTick();
+
+    QCOMPARE(label.Caption(), QStringLiteral("nouveau texte"));
+    QCOMPARE(log.Take(), QStringLiteral("BRR"));
+    QCOMPARE(label.Offset(), 0);
+}
+
+void ScrollingLabelTest::timerFollowsScrollAndInterval() {
+    TScrollingLabel label;
+    const auto *timer = label.findChild<QTimer *>(QStringLiteral("ScrollTimer"));
+    QVERIFY(timer);
+
+    label.setScroll(true);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 250);
+
+    label.setScroll_Interval(150);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 150);
+
+    label.setScroll_Interval(0);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(label.Scroll(), true);
+
+    label.setScroll_Interval(7);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 10);
+
+    label.setScroll(false);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->interval(), 10);
+}
+
+void ScrollingLabelTest::intervalZeroStopsTicksAndBackResumes() {
+    TScrollingLabel label;
+    label.setScroll_Interval(10);
+    label.setScroll(true);
+    QTRY_VERIFY(label.Offset() != 0);
+
+    label.setScroll_Interval(0);
+    const int stopped = label.Offset();
+    QTest::qWait(100);
+    QCOMPARE(label.Offset(), stopped);
+
+    label.setScroll_Interval(150);
+    QTRY_VERIFY(label.Offset() != stopped);
+}
+
+void ScrollingLabelTest::resizeRebuildsWithoutClearOrReclamp() {
+    TScrollingLabel label;
+    label.resize(129, 25);
+    label.setCaption(QString());
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    const int width = label.StripWidth();
+    QVERIFY(width >= 129);
+    label.setOffset(width);
+    label.setScroll_Step(width);
+    EffectLog log(label);
+    const int builds = label.StripBuildCount();
+
+    label.resize(60, 40);
+
+    QCOMPARE(log.Take(), QStringLiteral("BR"));
+    QCOMPARE(label.StripBuildCount(), builds + 1);
+    QVERIFY(label.StripWidth() < width);
+    QCOMPARE(label.Offset(), width);
+    QCOMPARE(label.Scroll_Step(), width);
+    QCOMPARE(label.DestRect(),
+             QRect(0, 20 - label.StripBitmap().height() / 2, 60, label.StripBitmap().height()));
+}
+
+void ScrollingLabelTest::sizeGivenWhileHidden() {
+    TScrollingLabel rebuiltSince;
+    rebuiltSince.resize(129, 25);
+    rebuiltSince.setCaption(QStringLiteral("déjà construit"));
+    QCOMPARE(rebuiltSince.DestRect().width(), 129);
+    rebuiltSince.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rebuiltSince));
+    QCOMPARE(rebuiltSince.StripBuildCount(), 2);
+
+    TScrollingLabel notRebuilt;
+    notRebuilt.resize(100, 25);
+    QCOMPARE(notRebuilt.StripBuildCount(), 1);
+    notRebuilt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notRebuilt));
+    QCOMPARE(notRebuilt.StripBuildCount(), 2);
+    QCOMPARE(notRebuilt.DestRect().width(), 100);
+}
+
+void ScrollingLabelTest::tickErrorsAreReportedAndTicksGoOn_data() {
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("standard exception") << true << "Division by zero";
+    QTest::newRow("anything else") << false << "Unknown exception";
+}
+
+void ScrollingLabelTest::tickErrorsAreReportedAndTicksGoOn() {
+    QFETCH(bool, standard);
+    QStringList reports;
+    TScrollingLabel::SetErrorReporter(
+        [&](const std::exception &error) { reports << QString::fromUtf8(error.what()); });
+    TScrollingLabel label;
+    label.setScroll_Step(label.StripWidth());
+    label.setOnZeroPos([standard](TScrollingLabel *) {
+        if (standard) {
+            throw std::runtime_error("Division by zero");
+        }
+        throw 42;
+    });
+
+    label.setScroll_Interval(10);
+    label.setScroll(true);
+
+    QTRY_VERIFY(reports.size() >= 3);
+    QTEST(reports.first(), "message");
+    QCOMPARE(label.Offset(), 0);
+    label.setScroll(false);
+    TScrollingLabel::SetErrorReporter([](const std::exception &) {});
+}
+
+void ScrollingLabelTest::emptyDotStripIsHarmless() {
+    TScrollingLabel label;
+    label.resize(0, 25);
+    label.setCaption(QString());
+    label.setScreen_Mode(TScrollingLabel::SmDot);
+
+    QCOMPARE(label.StripWidth(), 0);
+    label.setScroll_Step(5);
+    label.TimerTick();
+    label.show();
+    QCoreApplication::processEvents();
+    label.resize(30, 25);
+    QVERIFY(label.StripWidth() > 0);
+}
+
+QTEST_MAIN(ScrollingLabelTest)
+#include "tst_scrollinglabel.moc"
