@@ -7,7 +7,8 @@
 #include <QScreen>
 
 MessageDialog::MessageDialog(Icon icon, const QString &caption, const QString &text)
-    : QMessageBox(icon, caption, text, NoButton) {
+    : QMessageBox(icon, caption, text, NoButton, QApplication::activeWindow())
+    , m_owner(parentWidget()) {
     setTextFormat(Qt::PlainText);
 }
 
@@ -16,6 +17,14 @@ QPushButton *MessageDialog::AddButton(const QString &caption) {
     QPushButton *button = addButton(caption, ActionRole);
     m_buttons.append(button);
     return button;
+}
+
+int MessageDialog::exec() {
+    const int result = QMessageBox::exec();
+    if (m_owner != nullptr && m_owner->isVisible()) {
+        m_owner->activateWindow();
+    }
+    return result;
 }
 
 QString MessageDialog::CopyText() const {

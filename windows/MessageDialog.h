@@ -2,9 +2,11 @@
 
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 
-// A message box as the program shows them: modal to the application, centred on the screen, its
-// buttons in the order they were added, and Ctrl+C copying the whole box as text on every platform.
+// A message box as the program shows them: modal to the application, owned by the active window
+// but centred on the screen, its buttons in the order they were added, and Ctrl+C copying the whole
+// box as text on every platform.
 class MessageDialog : public QMessageBox {
     Q_OBJECT
 
@@ -12,6 +14,9 @@ public:
     MessageDialog(Icon icon, const QString &caption, const QString &text);
 
     QPushButton *AddButton(const QString &caption);
+
+    // Gives the activation back to the window that had it, as the desktop does for an owned box.
+    int exec() override;
 
     // A line of hyphens, the caption, hyphens, the text, hyphens, the button captions without
     // "&" each followed by three blanks, hyphens; every line ends with CR LF.
@@ -23,4 +28,5 @@ protected:
 
 private:
     QList<QPushButton *> m_buttons;
+    QPointer<QWidget> m_owner;
 };

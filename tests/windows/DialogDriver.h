@@ -42,6 +42,7 @@ inline QPushButton *ButtonCaptioned(QMessageBox *box, const QString &caption) {
 inline void AnswerNextDialog(std::function<void(QMessageBox *)> answer,
                              std::shared_ptr<DialogSeen> seen = std::make_shared<DialogSeen>()) {
     auto *timer = new QTimer(qApp);
+    timer->setObjectName("dialogDriver");
     auto ticks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -68,6 +69,11 @@ inline void AnswerNextDialog(std::function<void(QMessageBox *)> answer,
         answer(box);
     });
     timer->start(10);
+}
+
+// Drops the answers still waiting for a dialog, so that none outlives its test.
+inline void CancelDialogAnswers() {
+    qDeleteAll(qApp->findChildren<QTimer *>("dialogDriver", Qt::FindDirectChildrenOnly));
 }
 
 inline std::function<void(QMessageBox *)> PressKey(Qt::Key key,

@@ -1,0 +1,747 @@
+#include "DialogDriver.h"
+#include "FixedLocaleSource.h"
+#include "TFrmPrincipale.h"
+#include "ValutixApplication.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+using Answer = std::function<void(QMessageBox *)>;
+
+namespace {
+
+const QStringList kRadios{"RadioButtonFrancsEuros",  "RadioButtonEurosFrancs",
+                          "RadioButtonDollarsEuros", "RadioButtonEurosDollars",
+                          "RadioButtonLivresEuros",  "RadioButtonEurosLivres",
+                          "RadioButtonYenEuros",     "RadioButtonEurosYen"};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowSettings();
+    void controlGeometry_data();
+    void controlGeometry();
+    void fonts();
+    void menu();
+    void accessibleTexts();
+
+    void convert_data();
+    void convert();
+    void convertEmptyAmount();
+    void convertFailureLeavesWindow_data();
+    void convertFailureLeavesWindow();
+    void clear();
+    void copy_data();
+    void copy();
+    void copyDialogCtrlCReplacesClipboard();
+    void quitAnswerChangesNothing_data();
+    void quitAnswerChangesNothing();
+
+    void ctrlCInFieldRunsCopy();
+    void fieldEditingKeysStillWork();
+    void ctrlODoesNothing();
+    void enterKey_data();
+    void enterKey();
+    void escapeDoesNothing();
+    void mnemonics_data();
+    void mnemonics();
+    void altOOpensOptions();
+    void defaultFrameFollowsFocus();
+    void tabOrder();
+    void tabLandsOnCheckedRadio();
+    void radioArrowsWrap_data();
+    void radioArrowsWrap();
+    void typedKeyFilter_data();
+    void typedKeyFilter();
+    void pasteIsNotFiltered();
+
+    void activationFocus();
+    void focusReturnsAfterDialog();
+    void activationFromAnotherWindow();
+    void shortcutsFromAnotherWindow();
+
+    // Last: once the application's loop has been told to end, Qt ends every later nested loop.
+    void quitYesEndsLoop();
+
+private:
+    template <typename T>
+    T *Control(const QString &name) const {
+        return m_window->findChild<T *>(name);
+    }
+    QLineEdit *Amount() const { return Control<QLineEdit>("EditMontantInitial"); }
+    QLineEdit *Result() const { return Control<QLineEdit>("EditMontantConverti2"); }
+    QString InitialMark() const { return Control<QLabel>("LabelDevisesInitiales")->text(); }
+    QString ConvertedMark() const { return Control<QLabel>("LabelDevisesConverties")->text(); }
+    void Convert(const QString &amount, int radio);
+    void Key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+    std::unique_ptr<TFrmPrincipale> m_window;
+};
+
+void TestMainWindow::init() {
+    m_window = std::make_unique<TFrmPrincipale>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestMainWindow::cleanup() {
+    CancelDialogAnswers();
+    m_window.reset();
+}
+
+void TestMainWindow::Convert(const QString &amount, int radio) {
+    Amount()->setText(amount);
+    Control<QRadioButton>(kRadios.at(radio))->setChecked(true);
+    Control<QPushButton>("BtnConvertir")->click();
+}
+
+void TestMainWindow::Key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    target->setFocus();
+    QTest::keyClick(target, key, modifiers);
+}
+
+void TestMainWindow::windowSettings() {
+    QCOMPARE(m_window->windowTitle(), "Valutix v2");
+    QCOMPARE(m_window->centralWidget()->size(), QSize(294, 283));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QCOMPARE(m_window->height(), 283 + m_window->menuBar()->height());
+    QCOMPARE(m_window->pos(), QPoint(320, 126));
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void TestMainWindow::controlGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("GroupBoxDevises") << "GroupBoxDevises" << QRect(0, 8, 145, 233) << "Devises";
+    QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 129, 209) << "";
+    const QStringList captions{"Francs --> Euros",     "Euros --> Francs", "Dollars US --> Euros",
+                               "Euros --> Dollars US", "Livres --> Euros", "Euros --> Livres",
+                               "Yen --> Euros",        "Euros --> Yen"};
+    for (int i = 0; i < kRadios.size(); ++i) {
+        QTest::newRow(qPrintable(kRadios.at(i)))
+            << kRadios.at(i) << QRect(8, 8 + 24 * i, 113, 17) << captions.at(i);
+    }
+    QTest::newRow("BtnInfos") << "BtnInfos" << QRect(208, 224, 73, 25) << "&Infos pratiques";
+    QTest::newRow("Button1") << "Button1" << QRect(176, 256, 89, 25) << "&Quitter";
+    QTest::newRow("BtnApropos") << "BtnApropos" << QRect(160, 224, 49, 25) << "&A propos";
+    QTest::newRow("GroupBoxResultat")
+        << "GroupBoxResultat" << QRect(152, 8, 137, 209) << "Résultat";
+    QTest::newRow("EditMontantInitial") << "EditMontantInitial" << QRect(8, 48, 81, 21) << "";
+    QTest::newRow("BtnConvertir") << "BtnConvertir" << QRect(8, 152, 121, 25) << "&Convertir";
+    QTest::newRow("Button2") << "Button2" << QRect(8, 176, 121, 25) << "&Effacer";
+    QTest::newRow("EditMontantConverti2") << "EditMontantConverti2" << QRect(8, 120, 65, 21) << "";
+    // Labels size themselves to their text: only their place is fixed.
+    QTest::newRow("Label1") << "Label1" << QRect(10, 24, -1, -1) << "Montant initial :";
+    QTest::newRow("Label2") << "Label2" << QRect(11, 96, -1, -1) << "Montant converti :";
+    QTest::newRow("LabelDevisesInitiales")
+        << "LabelDevisesInitiales" << QRect(104, 52, -1, -1) << "";
+    QTest::newRow("LabelDevisesConverties")
+        << "LabelDevisesConverties" << QRect(104, 120, -1, -1) << "";
+}
+
+void TestMainWindow::controlGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QWidget *control = Control<QWidget>(name);
+    QVERIFY(control != nullptr);
+    if (geometry.width() < 0) {
+        QCOMPARE(control->pos(), geometry.topLeft());
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        QCOMPARE(button->text(), text);
+    } else if (auto *box = qobject_cast<QGroupBox *>(control)) {
+        QCOMPARE(box->title(), text);
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        QCOMPARE(label->text(), text);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        QCOMPARE(edit->text(), text);
+    }
+    const bool checked = name == "RadioButtonEurosFrancs";
+    if (auto *radio = qobject_cast<QRadioButton *>(control)) {
+        QCOMPARE(radio->isChecked(), checked);
+    }
+}
+
+void TestMainWindow::fonts() {
+    const QFont font = m_window->font();
+    QCOMPARE(font.family(), "MS Sans Serif");
+    QCOMPARE(font.pointSize(), 8);
+    QCOMPARE(QFontInfo(font).family(), "Liberation Sans");
+    QCOMPARE(QFontInfo(font).pixelSize(), 11);
+    for (const char *name : {"LabelDevisesInitiales", "LabelDevisesConverties"}) {
+        QVERIFY(Control<QLabel>(name)->font().bold());
+    }
+    QVERIFY(!Control<QLabel>("Label1")->font().bold());
+    QCOMPARE(Control<QLabel>("LabelDevisesConverties")->palette().color(QPalette::WindowText),
+             QColor(Qt::black));
+    QVERIFY(Result()->isReadOnly());
+    QVERIFY(!Amount()->isReadOnly());
+}
+
+void TestMainWindow::menu() {
+    QStringList bar;
+    for (const QAction *action : m_window->menuBar()->actions()) {
+        bar << action->text() + "|" + action->shortcut().toString();
+    }
+    QCOMPARE(bar, QStringList({"&Copier|Ctrl+C", "&Options|Ctrl+O", "&Quitter|Ctrl+Q"}));
+    QStringList options;
+    for (const QAction *action : Control<QMenu>("O1")->actions()) {
+        options << action->text() + "|" + action->shortcut().toString();
+    }
+    QCOMPARE(options, QStringList({"&A propos|Ctrl+A", "&Infos Pratiques|Ctrl+I"}));
+}
+
+void TestMainWindow::accessibleTexts() {
+    for (QWidget *control : m_window->findChildren<QWidget *>()) {
+        const bool ours =
+            qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control) ||
+            qobject_cast<QGroupBox *>(control) || control->objectName().startsWith("LabelDevises");
+        // Qt's own helpers, such as the menu bar's extension button, are not ours to name.
+        const bool named = ours && !control->objectName().startsWith("qt_");
+        if (named) {
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!control->accessibleDescription().isEmpty(),
+                     qPrintable(control->objectName()));
+        }
+    }
+    QCOMPARE(Control<QWidget>("BtnConvertir")->accessibleName(), "Convertir");
+    Convert("100", 0);
+    QVERIFY(Result()->accessibleDescription().endsWith("15,24 €"));
+}
+
+void TestMainWindow::convert_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("initialMark");
+    QTest::addColumn<QString>("convertedMark");
+
+    QTest::newRow("francs to euros") << "100" << 0 << "15,24"
+                                     << " FRF"
+                                     << " €";
+    QTest::newRow("euros to francs") << "100" << 1 << "655,96"
+                                     << " €"
+                                     << " FRF";
+    QTest::newRow("dollars to euros") << "100" << 2 << "116,28"
+                                      << " $"
+                                      << " €";
+    QTest::newRow("euros to dollars") << "100" << 3 << "86,00"
+                                      << " €"
+                                      << " $";
+    QTest::newRow("livres to euros") << "60" << 4 << "97,94"
+                                     << " £"
+                                     << " €";
+    QTest::newRow("euros to livres") << "100" << 5 << "60,00"
+                                     << " €"
+                                     << " £";
+    QTest::newRow("yen to euros") << "100" << 6 << "0,93"
+                                  << " Y"
+                                  << " €";
+    QTest::newRow("euros to yen") << "1000" << 7 << "107 800,00"
+                                  << " €"
+                                  << " Y";
+    QTest::newRow("negative, blanks around") << "  -12,5  " << 1 << "-81,99"
+                                             << " €"
+                                             << " FRF";
+    QTest::newRow("scientific") << "1E7" << 1 << "6,55957E7"
+                                << " €"
+                                << " FRF";
+}
+
+void TestMainWindow::convert() {
+    QFETCH(QString, amount);
+    QFETCH(int, radio);
+    Convert(amount, radio);
+    QTEST(Result()->text(), "result");
+    QTEST(InitialMark(), "initialMark");
+    QTEST(ConvertedMark(), "convertedMark");
+    QCOMPARE(Amount()->text(), amount);
+}
+
+void TestMainWindow::convertEmptyAmount() {
+    Convert("100", 0);
+    Control<QPushButton>("BtnConvertir")->setFocus();
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Return), seen);
+    Convert("", 1);
+    QVERIFY(seen->shown);
+    QCOMPARE(seen->caption, "Valutix v2");
+    QCOMPARE(seen->text, "Vous devez saisir un chiffre");
+    QCOMPARE(seen->icon, QMessageBox::NoIcon);
+    QCOMPARE(seen->buttons, QStringList{"OK"});
+    QTRY_COMPARE(QApplication::focusWidget(), Amount());
+    QCOMPARE(Result()->text(), "15,24");
+    QCOMPARE(ConvertedMark(), " €");
+}
+
+void TestMainWindow::convertFailureLeavesWindow_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no number") << "12abc" << 1 << "'12abc' is not a valid floating point value.";
+    QTest::newRow("blanks only") << "   " << 1 << "'   ' is not a valid floating point value.";
+    QTest::newRow("beyond a double") << "1E400" << 1 << "Floating point overflow.";
+    QTest::newRow("result beyond a double") << "1E307" << 7 << "Floating point overflow.";
+}
+
+void TestMainWindow::convertFailureLeavesWindow() {
+    QFETCH(QString, amount);
+    QFETCH(int, radio);
+    Convert("100", 0);
+    QWidget *focused = QApplication::focusWidget();
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Return), seen);
+    Convert(amount, radio);
+    QVERIFY(seen->shown);
+    QCOMPARE(seen->caption, "Valutix v2");
+    QCOMPARE(seen->icon, QMessageBox::Critical);
+    QCOMPARE(seen->buttons, QStringList{"OK"});
+    QTEST(seen->text, "message");
+    QCOMPARE(Amount()->text(), amount);
+    QCOMPARE(Result()->text(), "15,24");
+    QCOMPARE(InitialMark(), " FRF");
+    QCOMPARE(ConvertedMark(), " €");
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+}
+
+void TestMainWindow::clear() {
+    Convert("100", 0);
+    Control<QPushButton>("Button2")->setFocus();
+    Control<QPushButton>("Button2")->click();
+    QCOMPARE(Amount()->text(), "");
+    QCOMPARE(QApplication::focusWidget(), Amount());
+    QCOMPARE(Result()->text(), "15,24");
+    QCOMPARE(InitialMark(), " FRF");
+}
+
+void TestMainWindow::copy_data() {
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<Answer>("answer");
+
+    QTest::newRow("after converting, OK") << "100"
+                                          << "15,24 €" << PressKey(Qt::Key_Return);
+    QTest::newRow("after converting, Cancel") << "100"
+                                              << "15,24 €" << ClickButton("Cancel");
+    QTest::newRow("after converting, Escape") << "100"
+                                              << "15,24 €" << PressKey(Qt::Key_Escape);
+    QTest::newRow("before any conversion") << ""
+                                           << "" << PressKey(Qt::Key_Return);
+    QTest::newRow("after a failed conversion") << "abc"
+                                               << "15,24 €" << PressKey(Qt::Key_Return);
+}
+
+void TestMainWindow::copy() {
+    QFETCH(QString, amount);
+    QFETCH(Answer, answer);
+    if (!amount.isEmpty()) {
+        Convert("100", 0);
+    }
+    if (amount == "abc") {
+        AnswerNextDialog(PressKey(Qt::Key_Return));
+        Convert(amount, 1);
+    }
+    QGuiApplication::clipboard()->setText("avant");
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(answer, seen);
+    m_window->findChild<QAction *>("Couper1")->trigger();
+    QVERIFY(seen->shown);
+    QCOMPARE(seen->caption, "Information");
+    QCOMPARE(seen->icon, QMessageBox::Information);
+    QCOMPARE(seen->text, "Le montant a bien été copié dans le presse-papiers.");
+    QCOMPARE(seen->buttons, QStringList({"OK", "Cancel"}));
+    QCOMPARE(seen->defaultButton, "OK");
+    QCOMPARE(seen->escapeButton, "Cancel");
+    QTEST(QGuiApplication::clipboard()->text(), "copied");
+}
+
+void TestMainWindow::copyDialogCtrlCReplacesClipboard() {
+    Convert("100", 0);
+    QString whileOpen;
+    QString afterCtrlC;
+    AnswerNextDialog([&](QMessageBox *box) {
+        whileOpen = QGuiApplication::clipboard()->text();
+        QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        afterCtrlC = QGuiApplication::clipboard()->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    Key(Amount(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(whileOpen, "15,24 €");
+    QVERIFY(afterCtrlC.contains("Le montant a bien été copié dans le presse-papiers.\r\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), afterCtrlC);
+}
+
+void TestMainWindow::quitAnswerChangesNothing_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("No") << ClickButton("&No");
+    QTest::newRow("Escape") << PressKey(Qt::Key_Escape);
+    QTest::newRow("close box") << Answer([](QMessageBox *box) { box->close(); });
+}
+
+void TestMainWindow::quitAnswerChangesNothing() {
+    QFETCH(Answer, answer);
+    Convert("100", 0);
+    for (const char *command : {"Button1", "Quitter1"}) {
+        auto seen = std::make_shared<DialogSeen>();
+        AnswerNextDialog(answer, seen);
+        if (auto *button = Control<QPushButton>(command)) {
+            button->click();
+        } else {
+            m_window->findChild<QAction *>(command)->trigger();
+        }
+        QVERIFY(seen->shown);
+        QCOMPARE(seen->caption, "Confirm");
+        QCOMPARE(seen->icon, QMessageBox::Question);
+        QCOMPARE(seen->text, "Êtes-vous sûr(e) de vouloir quitter ?");
+        QCOMPARE(seen->buttons, QStringList({"&Yes", "&No"}));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(Result()->text(), "15,24");
+    }
+}
+
+void TestMainWindow::quitYesEndsLoop() {
+    // The quit runs inside the application's loop, as in the program; a fallback ends a loop
+    // that the command failed to end, with another code.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    auto seen = std::make_shared<DialogSeen>();
+    QTimer::singleShot(0, this, [this, seen] {
+        AnswerNextDialog(ClickButton("&Yes"), seen);
+        Control<QPushButton>("Button1")->click();
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(seen->shown);
+}
+
+void TestMainWindow::ctrlCInFieldRunsCopy() {
+    Convert("100", 0);
+    Amount()->setText("12345");
+    Amount()->setSelection(1, 3);
+    QGuiApplication::clipboard()->setText("avant");
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Return), seen);
+    Key(Amount(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(seen->shown);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "15,24 €");
+    QCOMPARE(Amount()->text(), "12345");
+}
+
+void TestMainWindow::fieldEditingKeysStillWork() {
+    Amount()->setFocus();
+    QTest::keyClicks(Amount(), "123");
+    Amount()->selectAll();
+    QTest::keyClick(Amount(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(Amount()->text(), "");
+    QCOMPARE(QGuiApplication::clipboard()->text(), "123");
+    QTest::keyClick(Amount(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Amount(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Amount()->text(), "123123");
+    QTest::keyClick(Amount(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Amount()->text(), "123");
+}
+
+void TestMainWindow::ctrlODoesNothing() {
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Escape), seen);
+    Amount()->setText("12");
+    Key(Amount(), Qt::Key_O, Qt::ControlModifier);
+    QTest::qWait(50);
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(Amount()->text(), "12");
+    QVERIFY(!seen->shown);
+    QCOMPARE(QApplication::focusWidget(), Amount());
+}
+
+void TestMainWindow::enterKey_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("outcome"); // "converted", "cleared" or "quit question"
+
+    QTest::newRow("amount field") << "EditMontantInitial" << Qt::Key_Return << "converted";
+    QTest::newRow("keypad Enter") << "EditMontantInitial" << Qt::Key_Enter << "converted";
+    QTest::newRow("result field") << "EditMontantConverti2" << Qt::Key_Return << "converted";
+    QTest::newRow("radio button") << "RadioButtonFrancsEuros" << Qt::Key_Return << "converted";
+    QTest::newRow("Convertir") << "BtnConvertir" << Qt::Key_Return << "converted";
+    QTest::newRow("Effacer") << "Button2" << Qt::Key_Return << "cleared";
+    QTest::newRow("Quitter") << "Button1" << Qt::Key_Return << "quit question";
+}
+
+void TestMainWindow::enterKey() {
+    QFETCH(QString, focus);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, outcome);
+    Amount()->setText("100");
+    Control<QRadioButton>("RadioButtonFrancsEuros")->setChecked(true);
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Escape), seen);
+    QWidget *target = Control<QWidget>(focus);
+    Key(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(seen->shown, outcome == "quit question");
+    QCOMPARE(Result()->text(), outcome == "converted" ? "15,24" : "");
+    QCOMPARE(Amount()->text(), outcome == "cleared" ? "" : "100");
+}
+
+void TestMainWindow::escapeDoesNothing() {
+    Amount()->setText("100");
+    for (const char *name : {"EditMontantInitial", "Button1", "RadioButtonEurosFrancs"}) {
+        Key(Control<QWidget>(name), Qt::Key_Escape);
+    }
+    QTest::qWait(50);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(Amount()->text(), "100");
+}
+
+void TestMainWindow::mnemonics_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>(
+        "outcome"); // "converted", "cleared", "quit question", "letter refused"
+
+    const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
+    const auto none = Qt::KeyboardModifiers();
+    QTest::newRow("Alt+C in field") << "EditMontantInitial" << Qt::Key_C << alt << "converted";
+    QTest::newRow("Alt+C again") << "EditMontantInitial" << Qt::Key_C << alt << "converted";
+    QTest::newRow("Alt+C on button") << "Button1" << Qt::Key_C << alt << "converted";
+    QTest::newRow("Alt+E") << "EditMontantInitial" << Qt::Key_E << alt << "cleared";
+    QTest::newRow("Alt+Q") << "EditMontantInitial" << Qt::Key_Q << alt << "quit question";
+    QTest::newRow("c on a button") << "Button1" << Qt::Key_C << none << "converted";
+    QTest::newRow("c on a radio") << "RadioButtonFrancsEuros" << Qt::Key_C << none << "converted";
+    QTest::newRow("e on a button") << "BtnConvertir" << Qt::Key_E << none << "cleared";
+    QTest::newRow("q on a radio") << "RadioButtonFrancsEuros" << Qt::Key_Q << none
+                                  << "quit question";
+    QTest::newRow("c in the field")
+        << "EditMontantInitial" << Qt::Key_C << none << "letter refused";
+}
+
+void TestMainWindow::mnemonics() {
+    QFETCH(QString, focus);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, outcome);
+    Amount()->setText("100");
+    Control<QRadioButton>("RadioButtonFrancsEuros")->setChecked(true);
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Escape), seen);
+    QWidget *target = Control<QWidget>(focus);
+    Key(target, key, modifiers);
+    QTest::qWait(20);
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(seen->shown, outcome == "quit question" || outcome == "letter refused");
+    if (outcome == "quit question") {
+        QCOMPARE(seen->caption, "Confirm");
+    }
+    if (outcome == "letter refused") {
+        QCOMPARE(seen->text, "Vous ne pouvez pas saisir de lettres, uniquement des chiffres. ");
+    }
+    QCOMPARE(Result()->text(), outcome == "converted" ? "15,24" : "");
+    QCOMPARE(Amount()->text(), outcome == "cleared" ? "" : "100");
+}
+
+void TestMainWindow::altOOpensOptions() {
+    Key(Amount(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCOMPARE(QApplication::activePopupWidget(), Control<QMenu>("O1"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+void TestMainWindow::defaultFrameFollowsFocus() {
+    auto *convertir = Control<QPushButton>("BtnConvertir");
+    auto *quitter = Control<QPushButton>("Button1");
+    QVERIFY(convertir->isDefault());
+    quitter->setFocus();
+    QVERIFY(quitter->isDefault());
+    QVERIFY(!convertir->isDefault());
+    Control<QRadioButton>("RadioButtonEurosFrancs")->setFocus();
+    QVERIFY(convertir->isDefault());
+    QVERIFY(!quitter->isDefault());
+}
+
+void TestMainWindow::tabOrder() {
+    const QStringList order{
+        "RadioButtonEurosFrancs", "BtnInfos",     "Button1", "BtnApropos", "EditMontantInitial",
+        "EditMontantConverti2",   "BtnConvertir", "Button2"};
+    Control<QWidget>(order.first())->setFocus();
+    QStringList forward{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(forward, order + QStringList{order.first()});
+    QStringList backward;
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(backward, order);
+}
+
+void TestMainWindow::tabLandsOnCheckedRadio() {
+    // Focus the first radio button by clicking, check the last by arrows, then come back by Tab.
+    auto *first = Control<QRadioButton>("RadioButtonFrancsEuros");
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(6, first->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "RadioButtonEurosYen");
+    Control<QWidget>("Button2")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "RadioButtonEurosYen");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Button2");
+}
+
+void TestMainWindow::radioArrowsWrap_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("Down from the last") << 7 << Qt::Key_Down << 0;
+    QTest::newRow("Right from the last") << 7 << Qt::Key_Right << 0;
+    QTest::newRow("Up from the first") << 0 << Qt::Key_Up << 7;
+    QTest::newRow("Left from the first") << 0 << Qt::Key_Left << 7;
+    QTest::newRow("Down") << 2 << Qt::Key_Down << 3;
+    QTest::newRow("Up") << 5 << Qt::Key_Up << 4;
+    QTest::newRow("Right") << 3 << Qt::Key_Right << 4;
+    QTest::newRow("Left") << 4 << Qt::Key_Left << 3;
+}
+
+void TestMainWindow::radioArrowsWrap() {
+    QFETCH(int, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, to);
+    auto *start = Control<QRadioButton>(kRadios.at(from));
+    start->setChecked(true);
+    Key(start, key);
+    QCOMPARE(QApplication::focusWidget()->objectName(), kRadios.at(to));
+    for (int i = 0; i < kRadios.size(); ++i) {
+        auto *radio = Control<QRadioButton>(kRadios.at(i));
+        QCOMPARE(radio->isChecked(), i == to);
+        QCOMPARE(radio->focusPolicy(), i == to ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void TestMainWindow::typedKeyFilter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("refusals");
+
+    QTest::newRow("digits") << "123"
+                            << "123" << 0;
+    QTest::newRow("period becomes comma") << "12.5"
+                                          << "12,5" << 0;
+    QTest::newRow("signs, comma, blank") << "-1,5 +"
+                                         << "-1,5 +" << 0;
+    QTest::newRow("letters refused") << "1a2Z"
+                                     << "12" << 2;
+    QTest::newRow("exponent refused") << "1e5"
+                                      << "15" << 1;
+    QTest::newRow("accented letter passes") << "é"
+                                            << "é" << 0;
+}
+
+void TestMainWindow::typedKeyFilter() {
+    QFETCH(QString, typed);
+    QFETCH(int, refusals);
+    // Each refusal shows the information dialog once, before the next key is typed.
+    auto seenRefusals = std::make_shared<int>(0);
+    auto answerRefusal = std::make_shared<std::function<void()>>();
+    *answerRefusal = [seenRefusals, answerRefusal, refusals] {
+        AnswerNextDialog([seenRefusals, answerRefusal, refusals](QMessageBox *box) {
+            if (box->windowTitle() == "Information" && box->icon() == QMessageBox::Information &&
+                box->text() == "Vous ne pouvez pas saisir de lettres, uniquement des chiffres. ") {
+                ++*seenRefusals;
+            }
+            if (*seenRefusals < refusals) {
+                (*answerRefusal)();
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    if (refusals > 0) {
+        (*answerRefusal)();
+    }
+    Amount()->setFocus();
+    for (const QChar typedChar : typed) {
+        // keyClicks() takes only ASCII.
+        const auto key = Qt::Key(typedChar.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, Amount(), key, QString(typedChar), Qt::NoModifier);
+    }
+    QTEST(Amount()->text(), "text");
+    QCOMPARE(*seenRefusals, refusals);
+    *answerRefusal = nullptr;
+}
+
+void TestMainWindow::pasteIsNotFiltered() {
+    QGuiApplication::clipboard()->setText("1e5abc.");
+    Key(Amount(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Amount()->text(), "1e5abc.");
+}
+
+void TestMainWindow::activationFocus() {
+    QCOMPARE(QApplication::focusWidget(), Amount());
+}
+
+void TestMainWindow::focusReturnsAfterDialog() {
+    auto *quitter = Control<QPushButton>("Button1");
+    quitter->setFocus();
+    AnswerNextDialog(ClickButton("&No"));
+    quitter->click();
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QTest::qWait(20);
+    QCOMPARE(QApplication::focusWidget(), quitter);
+}
+
+void TestMainWindow::activationFromAnotherWindow() {
+    QWidget other;
+    other.setWindowTitle("Infos");
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    Control<QWidget>("Button2")->setFocus();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), Amount());
+}
+
+void TestMainWindow::shortcutsFromAnotherWindow() {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Escape), seen);
+    QTest::keyClick(&other, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(seen->shown);
+    QCOMPARE(seen->caption, "Confirm");
+}
+
+int main(int argc, char **argv) {
+    FixedLocaleSource locale(",", " ");
+    ValutixApplication application(argc, argv, locale);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
