@@ -257,6 +257,9 @@ void TScrollingLabel::BuildStrip(QString text) {
     m_stripFont.setItalic(m_textStyle.testFlag(fsItalic));
     m_stripFont.setUnderline(m_textStyle.testFlag(fsUnderline));
     m_stripFont.setStrikeOut(m_textStyle.testFlag(fsStrikeOut));
+    // Only pixels exactly in the text colour light an LED: smoothed glyph edges would leave
+    // most of a dot-matrix caption dark.
+    m_stripFont.setStyleStrategy(m_screenMode == SmDot ? QFont::NoAntialias : QFont::PreferDefault);
     const double pixels = std::round(m_textSize * logicalDpiY() / 72.0);
     if (pixels >= 1 && pixels <= MaxPixelSize) {
         m_stripFont.setPixelSize(static_cast<int>(pixels));

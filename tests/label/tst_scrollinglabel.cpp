@@ -1,5 +1,6 @@
 #include "ReferenceLedPicture.h"
 #include "TScrollingLabel.h"
+#include "TextStrip.h"
 
 #include <QFontMetrics>
 #include <QSignalSpy>
@@ -98,6 +99,7 @@ private slots:
     void plainStripIsTextOnBackground();
     void dotStripMatchesEllipseDrawing_data();
     void dotStripMatchesEllipseDrawing();
+    void dotStripLightsThinStems();
     void rotationByOffset_data();
     void rotationByOffset();
     void clearBackgroundFillsOutsideTheStrip();
@@ -430,8 +432,11 @@ void ScrollingLabelTest::dotStripMatchesEllipseDrawing() {
     label.setCaption(QStringLiteral("Valutix é€"));
     label.setTextColor(textColor);
     label.setLedOffColor(clMaroon);
-    const QImage text = label.StripBitmap();
     const QRgb lit = textColor.Resolve(label.palette()).rgb();
+    QFont dotFont = StripFont(13);
+    dotFont.setStyleStrategy(QFont::NoAntialias);
+    const QImage text =
+        RenderTextStrip(label.Caption(), dotFont, lit, clBtnFace.Resolve(label.palette()).rgb(), 0);
 
     label.setDot_Size(quint8(dotSize));
     label.setBlank_Size(quint8(blankSize));
@@ -448,6 +453,24 @@ void ScrollingLabelTest::dotStripMatchesEllipseDrawing() {
         }
     }
     QVERIFY(litPixels > 0);
+}
+
+void ScrollingLabelTest::dotStripLightsThinStems() {
+    // Smoothed, these stems have no pixel exactly in the text colour.
+    TScrollingLabel label;
+    label.resize(10, 25);
+    label.setCaption(QStringLiteral("Il"));
+    label.setTextColor(clBlack);
+    label.setScreen_Mode(TScrollingLabel::SmDot);
+
+    const QImage leds = label.StripBitmap();
+    int litPixels = 0;
+    for (int y = 0; y < leds.height(); ++y) {
+        for (int x = 0; x < leds.width(); ++x) {
+            litPixels += leds.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+        }
+    }
+    QVERIFY(litPixels >= 20);
 }
 
 void ScrollingLabelTest::rotationByOffset_data() {
