@@ -42,3 +42,4 @@ shot() {
 }
 
 shot main-window "Valutix v2"
+shot main-window-converted "Valutix v2" 1 0 0 Return
