@@ -34,6 +34,8 @@ private slots:
     void windowSettings();
     void controlGeometry_data();
     void controlGeometry();
+    void radioCaptionsFit_data();
+    void radioCaptionsFit();
     void fonts();
     void menu();
     void accessibleTexts();
@@ -137,7 +139,7 @@ void TestMainWindow::controlGeometry_data() {
                                "Yen --> Euros",        "Euros --> Yen"};
     for (int i = 0; i < kRadios.size(); ++i) {
         QTest::newRow(qPrintable(kRadios.at(i)))
-            << kRadios.at(i) << QRect(8, 8 + 24 * i, 113, 17) << captions.at(i);
+            << kRadios.at(i) << QRect(8, 8 + 24 * i, 121, 17) << captions.at(i);
     }
     QTest::newRow("BtnInfos") << "BtnInfos" << QRect(208, 224, 73, 25) << "&Infos pratiques";
     QTest::newRow("Button1") << "Button1" << QRect(176, 256, 89, 25) << "&Quitter";
@@ -181,6 +183,39 @@ void TestMainWindow::controlGeometry() {
     if (auto *radio = qobject_cast<QRadioButton *>(control)) {
         QCOMPARE(radio->isChecked(), checked);
     }
+}
+
+void TestMainWindow::radioCaptionsFit_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString &name : kRadios) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+// The style's indicator and spacing come before the caption; no column of the caption may fall
+// beyond the button's edge, and the button stays inside its panel.
+void TestMainWindow::radioCaptionsFit() {
+    QFETCH(QString, name);
+    auto *radio = Control<QRadioButton>(name);
+    QVERIFY(radio->parentWidget()->rect().contains(radio->geometry()));
+    const QSize size = radio->size();
+    const QString caption = radio->text();
+    radio->resize(size.width() * 2, size.height());
+    const QImage withCaption = radio->grab().toImage();
+    radio->setText(QString());
+    const QImage without = radio->grab().toImage();
+    radio->setText(caption);
+    radio->resize(size);
+    int lastCaptionColumn = -1;
+    for (int x = 0; x < withCaption.width(); ++x) {
+        for (int y = 0; y < withCaption.height(); ++y) {
+            if (withCaption.pixel(x, y) != without.pixel(x, y)) {
+                lastCaptionColumn = x;
+            }
+        }
+    }
+    QVERIFY(lastCaptionColumn > 0);
+    QVERIFY2(lastCaptionColumn < size.width(), qPrintable(QString::number(lastCaptionColumn)));
 }
 
 void TestMainWindow::fonts() {
