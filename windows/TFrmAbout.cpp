@@ -2,7 +2,11 @@
 
 #include "ui_TFrmAbout.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+
+TFrmAbout *FrmAbout = nullptr;
 
 namespace {
 
@@ -35,6 +39,16 @@ TFrmAbout::TFrmAbout(QWidget *parent)
 }
 
 TFrmAbout::~TFrmAbout() = default;
+
+void TFrmAbout::ShowModal() {
+    const QPointer<QWidget> previous = QApplication::activeWindow();
+    exec();
+    // A termination request ends the loop with the window still shown and modal.
+    hide();
+    if (previous != nullptr && previous->isVisible()) {
+        previous->activateWindow();
+    }
+}
 
 void TFrmAbout::keyPressEvent(QKeyEvent *event) {
     // "&Fermer" is no cancel button, so Escape leaves the window open.

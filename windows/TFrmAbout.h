@@ -18,6 +18,9 @@ public:
     explicit TFrmAbout(QWidget *parent = nullptr);
     ~TFrmAbout() override;
 
+    // Runs the modal showing to its end, then gives the activation back to the window that had it.
+    void ShowModal();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -28,3 +31,6 @@ private:
 
     std::unique_ptr<Ui::TFrmAbout> m_ui;
 };
+
+// The one about window, set at start-up.
+extern TFrmAbout *FrmAbout;

@@ -7,6 +7,8 @@
 #include "HandlerGuard.h"
 #include "KeyRouter.h"
 #include "RadioRing.h"
+#include "TFrmAbout.h"
+#include "TfrmInfos.h"
 #include "ui_TFrmPrincipale.h"
 
 #include <QClipboard>
@@ -45,10 +47,10 @@ TFrmPrincipale::TFrmPrincipale(QWidget *parent)
 
     // "&Options" owns Ctrl+O so that the key does nothing at all.
     m_ui->O1->menuAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    const QList<QAction *> menuActions{m_ui->Couper1, m_ui->O1->menuAction(), m_ui->Apropos1,
-                                       m_ui->InfosPratiques1, m_ui->Quitter1};
+    m_menuActions = {m_ui->Couper1, m_ui->O1->menuAction(), m_ui->Apropos1, m_ui->InfosPratiques1,
+                     m_ui->Quitter1};
     // The menu answers from any window of the program that does not use the key itself.
-    for (QAction *action : menuActions) {
+    for (QAction *action : m_menuActions) {
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
 
@@ -74,11 +76,15 @@ TFrmPrincipale::TFrmPrincipale(QWidget *parent)
     new KeyRouter(
         this, m_ui->BtnConvertir,
         {m_ui->BtnInfos, m_ui->Button1, m_ui->BtnApropos, m_ui->BtnConvertir, m_ui->Button2},
-        menuActions);
+        m_menuActions);
     m_ui->EditMontantInitial->installEventFilter(this);
 }
 
 TFrmPrincipale::~TFrmPrincipale() = default;
+
+const QList<QAction *> &TFrmPrincipale::MenuActions() const {
+    return m_menuActions;
+}
 
 bool TFrmPrincipale::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_ui->EditMontantInitial && event->type() == QEvent::KeyPress) {
@@ -175,12 +181,17 @@ void TFrmPrincipale::Quit() {
     }
 }
 
+// Without the window set around it, the main window has no about or information window.
 void TFrmPrincipale::ShowAbout() {
-    // The about window is not part of the program yet.
+    if (FrmAbout != nullptr) {
+        FrmAbout->ShowModal();
+    }
 }
 
 void TFrmPrincipale::ShowInfos() {
-    // The practical-information window is not part of the program yet.
+    if (frmInfos != nullptr) {
+        frmInfos->ShowInFront();
+    }
 }
 
 std::optional<ConversionDirection> TFrmPrincipale::CheckedDirection() const {

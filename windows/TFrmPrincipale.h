@@ -10,6 +10,7 @@
 namespace Ui {
 class TFrmPrincipale;
 }
+class QAction;
 class QKeyEvent;
 class QLabel;
 class QRadioButton;
@@ -22,6 +23,9 @@ class TFrmPrincipale : public QMainWindow {
 public:
     explicit TFrmPrincipale(QWidget *parent = nullptr);
     ~TFrmPrincipale() override;
+
+    // The items of the menu that have a shortcut; the shortcuts act in every window of the program.
+    const QList<QAction *> &MenuActions() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,6 +53,7 @@ private:
 
     std::unique_ptr<Ui::TFrmPrincipale> m_ui;
     QList<QRadioButton *> m_radios; // in the order of ConversionDirection
+    QList<QAction *> m_menuActions;
 };
 
 // The one main window, set at start-up.

@@ -1,13 +1,42 @@
 #include "WindowSet.h"
 
+#include "TFrmAbout.h"
 #include "TFrmPrincipale.h"
+#include "TfrmInfos.h"
+
+#include <QWindow>
+
+namespace {
+
+// The window manager then lists only the main window in the taskbar, keeps the secondary window
+// in front of it and minimizes it with it. The widgets stay unrelated, so that neither window
+// takes the other's font, children or lifetime.
+void MakeTransientFor(QWidget *secondary, QWidget *main) {
+    secondary->winId();
+    main->winId();
+    secondary->windowHandle()->setTransientParent(main->windowHandle());
+}
+
+} // namespace
 
 WindowSet::WindowSet()
-    : m_principale(std::make_unique<TFrmPrincipale>()) {
+    : m_principale(std::make_unique<TFrmPrincipale>())
+    , m_about(std::make_unique<TFrmAbout>())
+    , m_infos(std::make_unique<TfrmInfos>()) {
     FrmPrincipale = m_principale.get();
+    FrmAbout = m_about.get();
+    frmInfos = m_infos.get();
+    MakeTransientFor(m_about.get(), m_principale.get());
+    MakeTransientFor(m_infos.get(), m_principale.get());
+    m_infos->LeaveShortcutsTo(m_principale->MenuActions());
 }
 
 WindowSet::~WindowSet() {
+    m_infos.reset();
+    frmInfos = nullptr;
+    m_about.reset();
+    FrmAbout = nullptr;
+    m_principale.reset();
     FrmPrincipale = nullptr;
 }
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+class TFrmAbout;
 class TFrmPrincipale;
+class TfrmInfos;
 
 // The program's windows, created in a fixed order at start-up, each held in its global, and
 // destroyed last created first once the message loop has ended.
@@ -17,4 +19,6 @@ public:
 
 private:
     std::unique_ptr<TFrmPrincipale> m_principale;
+    std::unique_ptr<TFrmAbout> m_about;
+    std::unique_ptr<TfrmInfos> m_infos;
 };
