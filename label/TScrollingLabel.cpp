@@ -1,6 +1,7 @@
 #include "TScrollingLabel.h"
 
 #include "LedPicture.h"
+#include "ScrollingLabelAccessible.h"
 #include "StripRotation.h"
 #include "TextStrip.h"
 
@@ -43,6 +44,7 @@ TScrollingLabel::TScrollingLabel(QWidget *parent)
     : QWidget(parent)
     , m_caption(AuthorMark)
     , m_versionText(VersionText) {
+    ScrollingLabelAccessible::Install();
     // Outside the strip the label shows the panel colour until a colour change clears it.
     setAutoFillBackground(true);
     SetEraseColor(palette().color(QPalette::Button));

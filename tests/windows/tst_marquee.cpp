@@ -1,0 +1,326 @@
+#include "DialogDriver.h"
+#include "FixedLocaleSource.h"
+#include "TFrmAbout.h"
+#include "TFrmPrincipale.h"
+#include "TScrollingLabel.h"
+#include "ValutixApplication.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QString kCaption =
+    QStringLiteral("Valutix v2 - Conçu et réalisé par l'équipe Valutix, à Besançon - ");
+
+// Records the offset each time the label paints.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(TScrollingLabel *label)
+        : m_label(label) {
+        label->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == m_label && event->type() == QEvent::Paint) {
+            offsets.append(m_label->Offset());
+        }
+        return false;
+    }
+    QList<int> offsets;
+
+private:
+    TScrollingLabel *m_label;
+};
+
+// The first row of the label, as the screen shows it, where it differs from the strip rotated
+// left by offset; -1 when every row of the text line matches.
+int FirstRowNotShowingOffset(const TScrollingLabel &label, int offset) {
+    QWidget *window = label.window();
+    const QPoint at = label.mapTo(window, QPoint(0, 0));
+    const QImage shown =
+        window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), label.width(), label.height())
+            .toImage();
+    const QImage &strip = label.StripBitmap();
+    const QRect dest = label.DestRect();
+    for (int y = 0; y < dest.height(); ++y) {
+        for (int c = 0; c < label.width(); ++c) {
+            const QRgb expected = strip.pixel((c + offset) % label.StripWidth(), y);
+            if (shown.pixel(c, dest.top() + y) != expected) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+// Offsets that do not follow each other by one step of 2 pixels, a wrap to 0 aside.
+QList<int> StepsOtherThanTwo(const QList<int> &offsets) {
+    QList<int> wrong;
+    for (qsizetype i = 1; i < offsets.size(); ++i) {
+        if (offsets.at(i) != offsets.at(i - 1) + 2 && offsets.at(i) != 0) {
+            wrong.append(offsets.at(i));
+        }
+    }
+    return wrong;
+}
+
+} // namespace
+
+// The credit line at the bottom of the main window, configured by the window's layout alone.
+class TestMarquee : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void stateAfterLoading();
+    void placeInWindow();
+    void firstPaintShowsStoredOffset();
+    void movesTwoPixelsPerTick();
+    void fullTurn();
+    void scrollsWhileModalWindowIsOpen_data();
+    void scrollsWhileModalWindowIsOpen();
+    void tickErrorReachesErrorBox();
+    void screenReaderSeesStaticText();
+    void accessibleNameFollowsCaption();
+
+private:
+    void ShowWindow();
+    QTimer *ScrollTimer() const;
+
+    std::unique_ptr<TFrmPrincipale> m_window;
+    TScrollingLabel *m_label = nullptr;
+};
+
+void TestMarquee::init() {
+    m_window = std::make_unique<TFrmPrincipale>();
+    m_label = m_window->findChild<TScrollingLabel *>(QStringLiteral("ScrollingLabel1"));
+    QVERIFY(m_label != nullptr);
+}
+
+void TestMarquee::cleanup() {
+    CancelDialogAnswers();
+    m_label = nullptr;
+    m_window.reset();
+}
+
+void TestMarquee::ShowWindow() {
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+QTimer *TestMarquee::ScrollTimer() const {
+    return m_label->findChild<QTimer *>(QStringLiteral("ScrollTimer"));
+}
+
+void TestMarquee::stateAfterLoading() {
+    QFont arial8(QStringLiteral("Arial"));
+    arial8.setPixelSize(11);
+    const QFontMetrics metrics(arial8);
+    const int h = metrics.height();
+
+    QCOMPARE(m_label->Caption(), kCaption);
+    QCOMPARE(m_label->BackGroundColor(), clBtnFace);
+    QCOMPARE(m_label->TextColor(), clBlack);
+    QCOMPARE(m_label->LedOffColor(), clMaroon);
+    QCOMPARE(m_label->TextFontName(), QStringLiteral("Arial"));
+    QCOMPARE(m_label->TextSize(), 8);
+    QCOMPARE(m_label->TextStyle(), TScrollingLabel::TFontStyles());
+    QCOMPARE(m_label->Offset(), 102);
+    QVERIFY(m_label->Scroll());
+    QCOMPARE(m_label->Scroll_Interval(), 150);
+    QCOMPARE(m_label->Scroll_Step(), 2);
+    QCOMPARE(m_label->Screen_Mode(), TScrollingLabel::SmNormal);
+    QCOMPARE(m_label->Dot_Size(), 2);
+    QCOMPARE(m_label->Blank_Size(), 1);
+    QVERIFY(!m_label->GoAndBack());
+    QCOMPARE(m_label->Version(), QStringLiteral("1.01  Équipe Valutix"));
+    QVERIFY(ScrollTimer() != nullptr);
+    QVERIFY(ScrollTimer()->isActive());
+    QCOMPARE(ScrollTimer()->interval(), 150);
+    // The constructor's build, then Caption, TextColor, LedOffColor and TextSize: the values
+    // equal to the defaults rebuild nothing.
+    QCOMPARE(m_label->StripBuildCount(), 5);
+
+    // The caption is wider than the label, so it is not padded.
+    QVERIFY(metrics.horizontalAdvance(kCaption) > 129);
+    QCOMPARE(m_label->StripWidth(), metrics.horizontalAdvance(kCaption));
+    QCOMPARE(m_label->StripBitmap().height(), h);
+    // From (0, 12 - h div 2) to (129, 12 - h div 2 + h): the line centred in the 25 px height.
+    QCOMPARE(m_label->DestRect(), QRect(0, 12 - h / 2, 129, h));
+    QCOMPARE(m_label->SourceRect(), QRect(0, 0, 129, h));
+    const QImage &strip = m_label->StripBitmap();
+    QCOMPARE(QColor(strip.pixel(strip.width() - 1, 0)), m_label->palette().color(QPalette::Button));
+    int darkest = 255;
+    for (int x = 0; x < strip.width(); ++x) {
+        for (int y = 0; y < strip.height(); ++y) {
+            darkest = std::min(darkest, qGray(strip.pixel(x, y)));
+        }
+    }
+    // Smoothed glyphs: the darkest stems are black or within a few levels of it.
+    QVERIFY(darkest < 16);
+}
+
+void TestMarquee::placeInWindow() {
+    QCOMPARE(m_label->parentWidget(), m_window->centralWidget());
+    QCOMPARE(m_label->geometry(), QRect(8, 248, 129, 25));
+    // Stacked right after the result group box, the last control of the client area.
+    const QObjectList siblings = m_window->centralWidget()->children();
+    const auto *results = m_window->findChild<QGroupBox *>(QStringLiteral("GroupBoxResultat"));
+    const qsizetype at = siblings.indexOf(m_label);
+    QVERIFY(at > 0);
+    QCOMPARE(siblings.at(at - 1), results);
+    QCOMPARE(siblings.last(), m_label);
+
+    QCOMPARE(m_label->focusPolicy(), Qt::NoFocus);
+    ShowWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != m_label);
+    }
+}
+
+void TestMarquee::firstPaintShowsStoredOffset() {
+    PaintRecorder paints(m_label);
+    ShowWindow();
+    QVERIFY(!paints.offsets.isEmpty());
+    QCOMPARE(paints.offsets.first(), 102);
+    QCOMPARE(FirstRowNotShowingOffset(*m_label, paints.offsets.last()), -1);
+    // Showing the window rebuilds nothing: the strip was built for this size while loading.
+    QCOMPARE(m_label->StripBuildCount(), 5);
+}
+
+void TestMarquee::movesTwoPixelsPerTick() {
+    ShowWindow();
+    QList<int> offsets{m_label->Offset()};
+    QList<int> mismatchedRows;
+    // Connected after the label's own tick, so it sees each tick's result on the screen.
+    connect(ScrollTimer(), &QTimer::timeout, this, [&] {
+        offsets.append(m_label->Offset());
+        mismatchedRows.append(FirstRowNotShowingOffset(*m_label, m_label->Offset()));
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(offsets.size() > 4, 5000);
+    disconnect(ScrollTimer(), nullptr, this, nullptr);
+
+    QCOMPARE(offsets.mid(0, 2), QList<int>({102, 104}));
+    QCOMPARE(StepsOtherThanTwo(offsets), QList<int>());
+    QCOMPARE(mismatchedRows, QList<int>(mismatchedRows.size(), -1));
+}
+
+void TestMarquee::fullTurn() {
+    // A turn takes StripWidth / 2 ticks, rounded up, and starts again at 0.
+    m_label->setScroll(false);
+    m_label->setOffset(0);
+    const int width = m_label->StripWidth();
+    int ticks = 0;
+    do {
+        m_label->TimerTick();
+        ++ticks;
+    } while (m_label->Offset() != 0 && ticks <= width);
+    QCOMPARE(ticks, (width + 1) / 2);
+}
+
+void TestMarquee::scrollsWhileModalWindowIsOpen_data() {
+    QTest::addColumn<bool>("about");
+    QTest::newRow("quit confirmation") << false;
+    QTest::newRow("about window") << true;
+}
+
+void TestMarquee::scrollsWhileModalWindowIsOpen() {
+    QFETCH(bool, about);
+    ShowWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QList<int> offsetsWhileOpen;
+    QWidget *modal = nullptr;
+    connect(ScrollTimer(), &QTimer::timeout, this, [&] {
+        if (QApplication::activeModalWidget() != nullptr) {
+            modal = QApplication::activeModalWidget();
+            offsetsWhileOpen.append(m_label->Offset());
+        }
+    });
+    // Closes the modal window from its own loop once it has seen a few ticks, or gives up.
+    QTimer closer;
+    int polls = 0;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog != nullptr && (offsetsWhileOpen.size() >= 4 || ++polls > 500)) {
+            dialog->reject();
+        }
+    });
+    closer.start(10);
+
+    if (about) {
+        TFrmAbout window(m_window.get());
+        window.exec();
+    } else {
+        m_window->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    }
+    closer.stop();
+    disconnect(ScrollTimer(), nullptr, this, nullptr);
+
+    QVERIFY(modal != nullptr);
+    QVERIFY(modal != m_window.get());
+    QVERIFY(offsetsWhileOpen.size() >= 4);
+    QCOMPARE(StepsOtherThanTwo(offsetsWhileOpen), QList<int>());
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMarquee::tickErrorReachesErrorBox() {
+    ShowWindow();
+    int failures = 0;
+    m_label->setOnZeroPos([&failures](TScrollingLabel *) {
+        if (++failures == 1) {
+            throw std::runtime_error("Le défilement a échoué");
+        }
+    });
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Return), seen);
+    // The next tick wraps and calls the failing handler.
+    m_label->setOffset(m_label->StripWidth() - 2);
+    QTRY_VERIFY_WITH_TIMEOUT(seen->shown, 5000);
+    QCOMPARE(seen->caption, QStringLiteral("Valutix v2"));
+    QCOMPARE(seen->icon, QMessageBox::Critical);
+    QCOMPARE(seen->text, QStringLiteral("Le défilement a échoué."));
+    QCOMPARE(failures, 1);
+
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(ScrollTimer()->isActive());
+    const int offset = m_label->Offset();
+    QTRY_VERIFY_WITH_TIMEOUT(m_label->Offset() != offset, 5000);
+}
+
+void TestMarquee::screenReaderSeesStaticText() {
+    QAccessibleInterface *readout = QAccessible::queryAccessibleInterface(m_label);
+    QVERIFY(readout != nullptr);
+    QCOMPARE(readout->role(), QAccessible::StaticText);
+    QCOMPARE(readout->text(QAccessible::Name), kCaption);
+    QVERIFY(!readout->state().focusable);
+    QCOMPARE(readout->object(), m_label);
+    // The window's client area lists it among its children.
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(m_window->centralWidget());
+    QVERIFY(area->indexOfChild(readout) >= 0);
+}
+
+void TestMarquee::accessibleNameFollowsCaption() {
+    // Read from the caption at each query, so a screen reader never gets a stale name.
+    m_label->setCaption(QStringLiteral("Valutix v2 - autre texte - "));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_label)->text(QAccessible::Name),
+             QStringLiteral("Valutix v2 - autre texte - "));
+}
+
+int main(int argc, char **argv) {
+    FixedLocaleSource locale(",", " ");
+    ValutixApplication application(argc, argv, locale);
+    TestMarquee test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_marquee.moc"
