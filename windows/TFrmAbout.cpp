@@ -43,8 +43,6 @@ TFrmAbout::~TFrmAbout() = default;
 void TFrmAbout::ShowModal() {
     const QPointer<QWidget> previous = QApplication::activeWindow();
     exec();
-    // A termination request ends the loop with the window still shown and modal.
-    hide();
     if (previous != nullptr && previous->isVisible()) {
         previous->activateWindow();
     }

@@ -47,10 +47,10 @@ TFrmPrincipale::TFrmPrincipale(QWidget *parent)
 
     // "&Options" owns Ctrl+O so that the key does nothing at all.
     m_ui->O1->menuAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_menuActions = {m_ui->Couper1, m_ui->O1->menuAction(), m_ui->Apropos1, m_ui->InfosPratiques1,
-                     m_ui->Quitter1};
+    const QList<QAction *> menuActions{m_ui->Couper1, m_ui->O1->menuAction(), m_ui->Apropos1,
+                                       m_ui->InfosPratiques1, m_ui->Quitter1};
     // The menu answers from any window of the program that does not use the key itself.
-    for (QAction *action : m_menuActions) {
+    for (QAction *action : menuActions) {
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
 
@@ -76,15 +76,11 @@ TFrmPrincipale::TFrmPrincipale(QWidget *parent)
     new KeyRouter(
         this, m_ui->BtnConvertir,
         {m_ui->BtnInfos, m_ui->Button1, m_ui->BtnApropos, m_ui->BtnConvertir, m_ui->Button2},
-        m_menuActions);
+        menuActions);
     m_ui->EditMontantInitial->installEventFilter(this);
 }
 
 TFrmPrincipale::~TFrmPrincipale() = default;
-
-const QList<QAction *> &TFrmPrincipale::MenuActions() const {
-    return m_menuActions;
-}
 
 bool TFrmPrincipale::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_ui->EditMontantInitial && event->type() == QEvent::KeyPress) {

@@ -10,7 +10,6 @@
 namespace Ui {
 class TFrmPrincipale;
 }
-class QAction;
 class QKeyEvent;
 class QLabel;
 class QRadioButton;
@@ -23,9 +22,6 @@ class TFrmPrincipale : public QMainWindow {
 public:
     explicit TFrmPrincipale(QWidget *parent = nullptr);
     ~TFrmPrincipale() override;
-
-    // The items of the menu that have a shortcut; the shortcuts act in every window of the program.
-    const QList<QAction *> &MenuActions() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,7 +49,6 @@ private:
 
     std::unique_ptr<Ui::TFrmPrincipale> m_ui;
     QList<QRadioButton *> m_radios; // in the order of ConversionDirection
-    QList<QAction *> m_menuActions;
 };
 
 // The one main window, set at start-up.

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QList>
 #include <QWidget>
 #include <memory>
-
-class QAction;
 
 namespace Ui {
 class TfrmInfos;
@@ -23,18 +20,10 @@ public:
     // Makes the window visible if it is hidden, then raises and activates it.
     void ShowInFront();
 
-    // Leaves the keys of these application-wide shortcuts to them, where the memo would take
-    // Copy and Select All for itself.
-    void LeaveShortcutsTo(QList<QAction *> menuActions);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void BtnFermerClick();
 
     std::unique_ptr<Ui::TfrmInfos> m_ui;
-    QList<QAction *> m_menuActions;
 };
 
 // The one practical-information window, set at start-up.

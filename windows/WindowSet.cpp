@@ -10,7 +10,8 @@ namespace {
 
 // The window manager then lists only the main window in the taskbar, keeps the secondary window
 // in front of it and minimizes it with it. The widgets stay unrelated, so that neither window
-// takes the other's font, children or lifetime.
+// takes the other's children or lifetime. winId() gives each its native window, which carries the
+// relation.
 void MakeTransientFor(QWidget *secondary, QWidget *main) {
     secondary->winId();
     main->winId();
@@ -28,7 +29,6 @@ WindowSet::WindowSet()
     frmInfos = m_infos.get();
     MakeTransientFor(m_about.get(), m_principale.get());
     MakeTransientFor(m_infos.get(), m_principale.get());
-    m_infos->LeaveShortcutsTo(m_principale->MenuActions());
 }
 
 WindowSet::~WindowSet() {
