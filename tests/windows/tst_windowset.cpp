@@ -2,6 +2,7 @@
 #include "FixedLocaleSource.h"
 #include "TFrmAbout.h"
 #include "TFrmPrincipale.h"
+#include "TScrollingLabel.h"
 #include "TfrmInfos.h"
 #include "ValutixApplication.h"
 #include "WindowSet.h"
@@ -98,6 +99,7 @@ private slots:
     void aboutCommands();
     void otherWindowsTakeNoInputWhileAboutShown();
     void infosBlockedAndActiveAgainAfterAbout();
+    void marqueeMovesWhileAboutShown();
 
     void infosCommands_data();
     void infosCommands();
@@ -261,6 +263,24 @@ void TestWindowSet::infosBlockedAndActiveAgainAfterAbout() {
     QVERIFY(frmInfos->isVisible());
     QTRY_VERIFY(frmInfos->isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), fermer);
+}
+
+// The marquee's timer ticks in the about window's loop too: each tick moves and repaints it.
+void TestWindowSet::marqueeMovesWhileAboutShown() {
+    auto *marquee = ControlOf<TScrollingLabel>(FrmPrincipale, "ScrollingLabel1");
+    QVERIFY(marquee != nullptr);
+    QSignalSpy repaints(marquee, &TScrollingLabel::repaintRequested);
+    int offsetBefore = 0;
+    int offsetAfter = 0;
+    QVERIFY(AboutShownBy([] { FrmAbout->ShowModal(); },
+                         [&] {
+                             repaints.clear();
+                             offsetBefore = marquee->Offset();
+                             QTest::qWait(700);
+                             offsetAfter = marquee->Offset();
+                         }));
+    QVERIFY(repaints.count() >= 2);
+    QVERIFY(offsetAfter != offsetBefore);
 }
 
 void TestWindowSet::infosCommands_data() {
