@@ -42,6 +42,8 @@ TFrmAbout::~TFrmAbout() = default;
 
 void TFrmAbout::ShowModal() {
     const QPointer<QWidget> previous = QApplication::activeWindow();
+    // In front of the program's other windows, also where no window manager stacks it there.
+    raise();
     exec();
     if (previous != nullptr && previous->isVisible()) {
         previous->activateWindow();

@@ -13,8 +13,8 @@ namespace {
 // takes the other's children or lifetime. winId() gives each its native window, which carries the
 // relation.
 void MakeTransientFor(QWidget *secondary, QWidget *main) {
-    secondary->winId();
     main->winId();
+    secondary->winId();
     secondary->windowHandle()->setTransientParent(main->windowHandle());
 }
 
