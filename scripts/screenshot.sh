@@ -43,3 +43,6 @@ shot() {
 
 shot main-window "Valutix v2"
 shot main-window-converted "Valutix v2" 1 0 0 Return
+shot about-folded "A propos..." ctrl+a
+shot about-unfolded "A propos..." ctrl+a Tab space
+shot infos "Infos Pratiques" ctrl+i
