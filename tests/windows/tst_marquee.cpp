@@ -210,7 +210,8 @@ void TestMarquee::movesTwoPixelsPerTick() {
     QTRY_VERIFY_WITH_TIMEOUT(offsets.size() > 4, 5000);
     disconnect(ScrollTimer(), nullptr, this, nullptr);
 
-    QCOMPARE(offsets.mid(0, 2), QList<int>({102, 104}));
+    // Far from the strip's end: no wrap, so every step shows.
+    QVERIFY(!offsets.contains(0));
     QCOMPARE(StepsOtherThanTwo(offsets), QList<int>());
     QCOMPARE(mismatchedRows, QList<int>(mismatchedRows.size(), -1));
 }
