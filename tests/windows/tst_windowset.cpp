@@ -231,7 +231,7 @@ void TestWindowSet::aboutCommands() {
 void TestWindowSet::otherWindowsTakeNoInputWhileAboutShown() {
     Amount()->setText("100");
     const QString clipboardBefore = QGuiApplication::clipboard()->text();
-    int dialogsSeen = 0;
+    bool aboutStillOnTop = false;
     QVERIFY(
         AboutShownBy([] { FrmAbout->ShowModal(); },
                      [&] {
@@ -242,9 +242,9 @@ void TestWindowSet::otherWindowsTakeNoInputWhileAboutShown() {
                          }
                          KeyThroughWindowSystem(FrmPrincipale, Qt::Key_C, Qt::AltModifier);
                          QTest::qWait(200);
-                         dialogsSeen = QApplication::activeModalWidget() == FrmAbout ? 0 : 1;
+                         aboutStillOnTop = QApplication::activeModalWidget() == FrmAbout;
                      }));
-    QCOMPARE(dialogsSeen, 0);
+    QVERIFY(aboutStillOnTop); // no dialog opened
     QCOMPARE(Result()->text(), "");
     QVERIFY(!frmInfos->isVisible());
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardBefore);
