@@ -50,10 +50,6 @@ bool ValutixApplication::notify(QObject *receiver, QEvent *event) {
 bool ValutixApplication::event(QEvent *event) {
     if (event->type() == QEvent::LocaleChange) {
         LoadNumberSeparators(m_locale);
-        // The layouts were drawn with this face; fontconfig would pick DejaVu Sans, whose wider
-        // letters clip captions, where Liberation Sans keeps Arial's narrow metrics.
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
     }
     return QApplication::event(event);
 }
