@@ -33,7 +33,6 @@ bool IsAltLetter(const QKeyEvent *event) {
 KeyRouter::KeyRouter(QWidget *window, QPushButton *defaultButton, QList<QPushButton *> buttons,
                      QList<QAction *> menuActions)
     : QObject(window)
-    , m_window(window)
     , m_defaultButton(defaultButton)
     , m_buttons(std::move(buttons))
     , m_menuActions(std::move(menuActions)) {

@@ -30,7 +30,6 @@ private:
     QPushButton *ButtonForEnter(QObject *watched) const;
     void ShowDefaultFrame(QWidget *focus) const;
 
-    QWidget *m_window;
     QPushButton *m_defaultButton;
     QList<QPushButton *> m_buttons;
     QList<QAction *> m_menuActions;
