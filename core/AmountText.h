@@ -10,6 +10,9 @@
 double ParseAmount(std::string_view text, const NumberSeparators &separators);
 double ParseAmount(std::string_view text);
 
+// The message of the EConvertError that ParseAmount throws for this text.
+std::string NoNumberMessage(std::string_view text);
+
 // Writes an amount for display: at most seven significant digits, two decimals,
 // scientific form from ten million on. Never throws.
 std::string FormatAmount(double value, const NumberSeparators &separators);

@@ -188,7 +188,7 @@ long double ExtendedMagnitude(const AmountSyntax &syntax) {
 }
 
 EConvertError NoNumber(std::string_view text) {
-    return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    return EConvertError(NoNumberMessage(text));
 }
 
 } // namespace
@@ -203,6 +203,10 @@ double ParseAmount(std::string_view text, const NumberSeparators &separators) {
         throw NoNumber(text);
     }
     return NarrowToDouble(syntax->negative ? -magnitude : magnitude);
+}
+
+std::string NoNumberMessage(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid floating point value";
 }
 
 double ParseAmount(std::string_view text) {

@@ -28,9 +28,7 @@ CliLine Format(std::string_view input, const NumberSeparators &separators) {
     const std::optional<double> value = ReadFloatLiteral(input);
     if (!value) {
         // The same words as the program's own complaint about a text that is no number.
-        return Failure(ErrorBoxText(
-            EConvertError("'" + std::string(input) + "' is not a valid floating point value")
-                .Message()));
+        return Failure(ErrorBoxText(NoNumberMessage(input)));
     }
     return {FormatAmount(*value, separators), true};
 }
