@@ -262,7 +262,7 @@ void TScrollingLabel::BuildStrip(QString text) {
     // Only pixels exactly in the text colour light an LED: smoothed glyph edges would leave
     // most of a dot-matrix caption dark.
     m_stripFont.setStyleStrategy(m_screenMode == SmDot ? QFont::NoAntialias : QFont::PreferDefault);
-    const double pixels = std::round(m_textSize * logicalDpiY() / 72.0);
+    const double pixels = std::round(m_textSize * double(logicalDpiY()) / 72.0);
     if (pixels >= 1 && pixels <= MaxPixelSize) {
         m_stripFont.setPixelSize(static_cast<int>(pixels));
     }
