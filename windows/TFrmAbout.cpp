@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 
 TFrmAbout *FrmAbout = nullptr;
 
@@ -54,6 +55,16 @@ void TFrmAbout::keyPressEvent(QKeyEvent *event) {
     // "&Fermer" is no cancel button, so Escape leaves the window open.
     if (event->matches(QKeySequence::Cancel)) {
         event->ignore();
+        return;
+    }
+    // Nor is it the default button: Enter presses only the button that has the focus. QDialog
+    // would make any button that once had the focus the default one for good.
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget())) {
+            button->click();
+        }
         return;
     }
     QDialog::keyPressEvent(event);

@@ -289,6 +289,37 @@ private slots:
         QVERIFY(closed);
     }
 
+    void enterKey_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Fermer") << u"BitBtn1"_s << int(Qt::Key_Return) << true;
+        QTest::newRow("check box") << u"CheckBox1"_s << int(Qt::Key_Return) << false;
+        QTest::newRow("check box, keypad Enter") << u"CheckBox1"_s << int(Qt::Key_Enter) << false;
+        QTest::newRow("memo") << u"Memo1"_s << int(Qt::Key_Return) << false;
+    }
+
+    // "&Fermer" is no default button: Enter presses it only while it has the focus, also after it
+    // had the focus at the first showing.
+    void enterKey() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        TFrmAbout about;
+        auto *fermer = control<QPushButton>(about, "BitBtn1");
+        bool defaultMeanwhile = true;
+        const bool closed = execWith(about, [&] {
+            QWidget *target = about.findChild<QWidget *>(focus);
+            target->setFocus();
+            defaultMeanwhile = fermer->isDefault();
+            QTest::keyClick(target, Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        });
+        QCOMPARE(closed, closes);
+        QCOMPARE(defaultMeanwhile, false);
+        QVERIFY(!about.isVisible());
+    }
+
     void closeWays_data() {
         QTest::addColumn<int>("way");
         QTest::addColumn<bool>("closes");
