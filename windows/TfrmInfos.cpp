@@ -2,6 +2,10 @@
 
 #include "ui_TfrmInfos.h"
 
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QWindow>
+
 TfrmInfos *frmInfos = nullptr;
 
 namespace {
@@ -34,6 +38,18 @@ void TfrmInfos::ShowInFront() {
     show();
     raise();
     activateWindow();
+}
+
+void TfrmInfos::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    // Qt leaves the window system's focus on a hidden window unless a window manager moves it; the
+    // main window, which this one stands in front of, takes it back.
+    QWindow *own = windowHandle();
+    QWindow *main = own != nullptr ? own->transientParent() : nullptr;
+    if (!event->spontaneous() && own != nullptr && QGuiApplication::focusWindow() == own &&
+        main != nullptr && main->isVisible()) {
+        main->requestActivate();
+    }
 }
 
 void TfrmInfos::BtnFermerClick() {

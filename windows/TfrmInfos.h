@@ -20,6 +20,9 @@ public:
     // Makes the window visible if it is hidden, then raises and activates it.
     void ShowInFront();
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void BtnFermerClick();
 

@@ -51,9 +51,11 @@ void KeyThroughWindowSystem(QWidget *window, Qt::Key key, Qt::KeyboardModifiers 
     QTest::keyClick(window->windowHandle(), key, modifiers);
 }
 
+// A transient window counts as active while the window it stands for is: wait for the focus itself.
 void ShowInfosActive() {
     frmInfos->ShowInFront();
     QVERIFY(QTest::qWaitForWindowActive(frmInfos));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), frmInfos->windowHandle());
 }
 
 // Runs `command`, which should show the about window modally; once the window is active, plays
@@ -105,6 +107,8 @@ private slots:
     void infosCommands();
     void infosCommandRaisesAWindowBehind();
     void formActivateFromInfos();
+    void hidingInfosActivatesMain_data();
+    void hidingInfosActivatesMain();
     void menuShortcutsFromInfos_data();
     void menuShortcutsFromInfos();
     void copyFromInfosCopiesTheResult();
@@ -343,6 +347,36 @@ void TestWindowSet::formActivateFromInfos() {
     QTRY_VERIFY(!frmInfos->isVisible());
     FrmPrincipale->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
+    QTRY_COMPARE(QApplication::focusWidget(), Amount());
+}
+
+void TestWindowSet::hidingInfosActivatesMain_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("click on Fermer") << 0;
+    QTest::newRow("Enter on Fermer") << 1;
+    QTest::newRow("close box") << 2;
+}
+
+// The main window becomes the active window again, and its activation puts the focus into the
+// amount field.
+void TestWindowSet::hidingInfosActivatesMain() {
+    QFETCH(int, way);
+    ControlOf(FrmPrincipale, "Button2")->setFocus();
+    ShowInfosActive();
+    QWidget *fermer = ControlOf(frmInfos, "BtnFermer");
+    switch (way) {
+    case 0:
+        ClickThroughWindowSystem(fermer);
+        break;
+    case 1:
+        KeyThroughWindowSystem(frmInfos, Qt::Key_Return, Qt::NoModifier);
+        break;
+    default:
+        frmInfos->close();
+        break;
+    }
+    QTRY_VERIFY(!frmInfos->isVisible());
+    QTRY_VERIFY(FrmPrincipale->isActiveWindow());
     QTRY_COMPARE(QApplication::focusWidget(), Amount());
 }
 
