@@ -35,6 +35,14 @@ TFrmAbout::TFrmAbout(QWidget *parent)
 
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFrmAbout::BitBtn1Click);
     connect(m_ui->CheckBox1, &QCheckBox::toggled, this, &TFrmAbout::CheckBox1Click);
+    // "&Fermer" wears the default frame while it has the focus, when Enter presses it, and only
+    // then: QDialog's automatic default would keep it for good once the button had the focus.
+    QPushButton *fermer = m_ui->BitBtn1;
+    connect(qApp, &QApplication::focusChanged, fermer, [this, fermer](QWidget *, QWidget *now) {
+        if (now != nullptr && now->window() == this) {
+            fermer->setDefault(now == fermer);
+        }
+    });
 
     FormCreate();
 }
@@ -57,8 +65,7 @@ void TFrmAbout::keyPressEvent(QKeyEvent *event) {
         event->ignore();
         return;
     }
-    // Nor is it the default button: Enter presses only the button that has the focus. QDialog
-    // would make any button that once had the focus the default one for good.
+    // Nor is it the default button: Enter presses only the button that has the focus.
     const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
                        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (enter) {

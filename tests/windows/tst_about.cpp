@@ -299,24 +299,24 @@ private slots:
         QTest::newRow("memo") << u"Memo1"_s << int(Qt::Key_Return) << false;
     }
 
-    // "&Fermer" is no default button: Enter presses it only while it has the focus, also after it
-    // had the focus at the first showing.
+    // "&Fermer" is no default button: Enter presses it, and the default frame shows, only while it
+    // has the focus, also after it had the focus at the first showing.
     void enterKey() {
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(bool, closes);
         TFrmAbout about;
         auto *fermer = control<QPushButton>(about, "BitBtn1");
-        bool defaultMeanwhile = true;
+        bool framed = false;
         const bool closed = execWith(about, [&] {
             QWidget *target = about.findChild<QWidget *>(focus);
             target->setFocus();
-            defaultMeanwhile = fermer->isDefault();
+            framed = fermer->isDefault();
             QTest::keyClick(target, Qt::Key(key),
                             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         });
         QCOMPARE(closed, closes);
-        QCOMPARE(defaultMeanwhile, false);
+        QCOMPARE(framed, closes);
         QVERIFY(!about.isVisible());
     }
 
