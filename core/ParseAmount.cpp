@@ -205,10 +205,10 @@ double ParseAmount(std::string_view text, const NumberSeparators &separators) {
     return NarrowToDouble(syntax->negative ? -magnitude : magnitude);
 }
 
-std::string NoNumberMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value";
-}
-
 double ParseAmount(std::string_view text) {
     return ParseAmount(text, CurrentNumberSeparators());
+}
+
+std::string NoNumberMessage(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid floating point value";
 }

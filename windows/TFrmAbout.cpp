@@ -65,15 +65,6 @@ void TFrmAbout::keyPressEvent(QKeyEvent *event) {
         event->ignore();
         return;
     }
-    // Nor is it the default button: Enter presses only the button that has the focus.
-    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget())) {
-            button->click();
-        }
-        return;
-    }
     QDialog::keyPressEvent(event);
 }
 
