@@ -11,7 +11,16 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool xclip imagemagick x11-utils
   desktop-file-utils appstream binutils-mingw-w64-x86-64 python3
-  time procps
+  time procps ccache
+  # desktops: window managers, styles, Wayland
+  metacity openbox x11-xserver-utils adwaita-qt6 qt6-gtk-platformtheme
+  weston qt6-wayland wl-clipboard
+  # screen reader on an AT-SPI bus
+  orca at-spi2-core python3-pyatspi dbus-x11
+  # profiling and the companion's stream baseline
+  valgrind linux-perf hyperfine gawk
+  # the Debian package, its manual pages and completion
+  dpkg-dev debhelper lintian debootstrap fakeroot pandoc bash-completion
 )
 
 sudo=""
