@@ -2,12 +2,10 @@
 
 #include <QLocale>
 
-std::optional<std::string> SystemLocaleSource::DecimalItem() const
-{
+std::optional<std::string> SystemLocaleSource::DecimalItem() const {
     return QLocale::system().decimalPoint().toStdString();
 }
 
-std::optional<std::string> SystemLocaleSource::ThousandsItem() const
-{
+std::optional<std::string> SystemLocaleSource::ThousandsItem() const {
     return QLocale::system().groupSeparator().toStdString();
 }
