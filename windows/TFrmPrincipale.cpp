@@ -7,8 +7,6 @@
 #include "HandlerGuard.h"
 #include "KeyRouter.h"
 #include "RadioRing.h"
-#include "TFrmAbout.h"
-#include "TfrmInfos.h"
 #include "ui_TFrmPrincipale.h"
 
 #include <QClipboard>
@@ -106,7 +104,7 @@ void TFrmPrincipale::BtnConvertirClick() {
 }
 
 void TFrmPrincipale::BtnAproposClick() {
-    ShowAbout();
+    emit aboutRequested();
 }
 
 void TFrmPrincipale::Button1Click() {
@@ -144,7 +142,7 @@ bool TFrmPrincipale::EditMontantInitialKeyPress(QKeyEvent *event) {
 }
 
 void TFrmPrincipale::BtnInfosClick() {
-    ShowInfos();
+    emit informationRequested();
 }
 
 void TFrmPrincipale::Couper1Click() {
@@ -160,11 +158,11 @@ void TFrmPrincipale::Quitter1Click() {
 }
 
 void TFrmPrincipale::Apropos1Click() {
-    ShowAbout();
+    emit aboutRequested();
 }
 
 void TFrmPrincipale::InfosPratiques1Click() {
-    ShowInfos();
+    emit informationRequested();
 }
 
 void TFrmPrincipale::FormActivate() {
@@ -174,19 +172,6 @@ void TFrmPrincipale::FormActivate() {
 void TFrmPrincipale::Quit() {
     if (AskConfirmation(QStringLiteral("Êtes-vous sûr(e) de vouloir quitter ?"))) {
         QCoreApplication::quit();
-    }
-}
-
-// Without the window set around it, the main window has no about or information window.
-void TFrmPrincipale::ShowAbout() {
-    if (FrmAbout != nullptr) {
-        FrmAbout->ShowModal();
-    }
-}
-
-void TFrmPrincipale::ShowInfos() {
-    if (frmInfos != nullptr) {
-        frmInfos->ShowInFront();
     }
 }
 

@@ -23,6 +23,11 @@ public:
     explicit TFrmPrincipale(QWidget *parent = nullptr);
     ~TFrmPrincipale() override;
 
+signals:
+    // The user asks for the about window (shown modally) or the information window.
+    void aboutRequested();
+    void informationRequested();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -40,8 +45,6 @@ private:
     void FormActivate();
 
     void Quit();
-    void ShowAbout();
-    void ShowInfos();
     std::optional<ConversionDirection> CheckedDirection() const;
     void ShowResult(const QString &result, const QString &initialMark,
                     const QString &convertedMark);
