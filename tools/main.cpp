@@ -14,13 +14,12 @@ constexpr int kUsageError = 2;
 
 // The user's locale as the program reads it, then what the command line overrides.
 NumberSeparators ChosenSeparators(const CliOptions &options) {
-    LoadNumberSeparators(SystemLocaleSource());
-    NumberSeparators separators = CurrentNumberSeparators();
+    NumberSeparators separators = ReadNumberSeparators(SystemLocaleSource());
     if (options.decimalMark) {
-        separators.DecimalMark = *options.decimalMark;
+        separators.decimalMark = *options.decimalMark;
     }
     if (options.groupMark) {
-        separators.GroupMark = *options.groupMark;
+        separators.groupMark = *options.groupMark;
     }
     return separators;
 }

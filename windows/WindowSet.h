@@ -2,6 +2,7 @@
 
 #include <memory>
 
+struct NumberSeparators;
 class TFrmAbout;
 class TFrmPrincipale;
 class TfrmInfos;
@@ -10,7 +11,8 @@ class TfrmInfos;
 // destroyed last created first once the message loop has ended.
 class WindowSet {
 public:
-    WindowSet();
+    // The main window reads and writes amounts with these separators, which must outlive it.
+    explicit WindowSet(const NumberSeparators &separators);
     ~WindowSet();
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;
