@@ -1,8 +1,11 @@
 #include "CliCommands.h"
 #include "CliOptions.h"
+#include "LineReader.h"
+#include "LineWriter.h"
+#include "StandardStreams.h"
 #include "SystemLocaleSource.h"
 
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,23 +29,25 @@ NumberSeparators ChosenSeparators(const CliOptions &options) {
 
 int Run(const CliOptions &options) {
     const NumberSeparators separators = ChosenSeparators(options);
+    LineWriter output(StandardOutputIsTerminal());
     bool allSucceeded = true;
-    const auto runOne = [&](const std::string &input) {
-        const CliLine line = RunCliCommand(options, input, separators);
-        std::cout << line.text << '\n';
-        allSucceeded = allSucceeded && line.succeeded;
+    std::string line; // its storage serves every line
+    const auto runOne = [&](std::string_view input) {
+        line.clear();
+        allSucceeded = RunCliCommand(options, input, separators, line) && allSucceeded;
+        output.WriteLine(line);
     };
     if (options.inputs.empty()) {
-        std::string input;
-        while (std::getline(std::cin, input)) {
-            runOne(input);
+        LineReader input(ReadStandardInput);
+        while (const std::optional<std::string_view> text = input.Next()) {
+            runOne(*text);
         }
     } else {
         for (const std::string &input : options.inputs) {
             runOne(input);
         }
     }
-    std::cout.flush();
+    output.Flush();
     return allSucceeded ? kAllSucceeded : kSomeFailed;
 }
 
@@ -51,11 +56,11 @@ int Run(const CliOptions &options) {
 int main(int argc, char *argv[]) {
     const CliRequest request = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<CliHelp>(request)) {
-        std::cout << kCliUsage;
+        std::fputs(kCliUsage, stdout);
         return kAllSucceeded;
     }
     if (const auto *error = std::get_if<CliUsageError>(&request)) {
-        std::cerr << "valutix-cli: " << error->problem << '\n' << kCliUsage;
+        std::fprintf(stderr, "valutix-cli: %s\n%s", error->problem.c_str(), kCliUsage);
         return kUsageError;
     }
     return Run(std::get<CliOptions>(request));
