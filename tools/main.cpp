@@ -2,8 +2,8 @@
 #include "CliOptions.h"
 #include "LineReader.h"
 #include "LineWriter.h"
+#include "LocaleModule.h"
 #include "StandardStreams.h"
-#include "SystemLocaleSource.h"
 
 #include <cstdio>
 #include <string>
@@ -14,10 +14,19 @@ namespace {
 constexpr int kAllSucceeded = 0;
 constexpr int kSomeFailed = 1;
 constexpr int kUsageError = 2;
+constexpr int kNoLocale = 2; // an installation without the locale module cannot run as asked
 
-// The user's locale as the program reads it, then what the command line overrides.
-NumberSeparators ChosenSeparators(const CliOptions &options) {
-    NumberSeparators separators = ReadNumberSeparators(SystemLocaleSource());
+// The user's locale as the program reads it, then what the command line overrides. With every
+// separator on the command line there is nothing to read, and Qt is never loaded.
+std::optional<NumberSeparators> ChosenSeparators(const CliOptions &options, std::string &problem) {
+    NumberSeparators separators;
+    if (!options.decimalMark || !options.groupMark) {
+        const std::optional<NumberSeparators> user = ReadUserSeparators(problem);
+        if (!user) {
+            return std::nullopt;
+        }
+        separators = *user;
+    }
     if (options.decimalMark) {
         separators.decimalMark = *options.decimalMark;
     }
@@ -28,7 +37,13 @@ NumberSeparators ChosenSeparators(const CliOptions &options) {
 }
 
 int Run(const CliOptions &options) {
-    const NumberSeparators separators = ChosenSeparators(options);
+    std::string problem;
+    const std::optional<NumberSeparators> chosen = ChosenSeparators(options, problem);
+    if (!chosen) {
+        std::fprintf(stderr, "valutix-cli: cannot read the user's locale: %s\n", problem.c_str());
+        return kNoLocale;
+    }
+    const NumberSeparators &separators = *chosen;
     LineWriter output(StandardOutputIsTerminal());
     bool allSucceeded = true;
     std::string line; // its storage serves every line
