@@ -28,8 +28,9 @@ constexpr QPoint kDesignedPosition(320, 126);
 
 } // namespace
 
-TFrmPrincipale::TFrmPrincipale(QWidget *parent)
+TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *parent)
     : QMainWindow(parent, kWindowFlags)
+    , m_separators(separators)
     , m_ui(std::make_unique<Ui::TFrmPrincipale>()) {
     m_ui->setupUi(this);
     // Fixed client area below the menu bar; the window cannot be resized.
@@ -88,8 +89,8 @@ bool TFrmPrincipale::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TFrmPrincipale::BtnConvertirClick() {
-    const ConvertOutcome outcome =
-        ConvertAmount(m_ui->EditMontantInitial->text().toStdString(), CheckedDirection());
+    const ConvertOutcome outcome = ConvertAmount(m_ui->EditMontantInitial->text().toStdString(),
+                                                 CheckedDirection(), m_separators);
     if (const auto *message = std::get_if<ConvertMessage>(&outcome)) {
         ShowPlainMessage(QString::fromStdString(message->text));
         if (message->focusAmountField) {

@@ -13,6 +13,7 @@ class TFrmPrincipale;
 class QKeyEvent;
 class QLabel;
 class QRadioButton;
+struct NumberSeparators;
 
 // The main window: the eight conversion directions, the amount and the result with their
 // currency marks, the commands of the five buttons and the menu.
@@ -20,7 +21,8 @@ class TFrmPrincipale : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TFrmPrincipale(QWidget *parent = nullptr);
+    // Amounts are read and written with these separators, which must outlive the window.
+    explicit TFrmPrincipale(const NumberSeparators &separators, QWidget *parent = nullptr);
     ~TFrmPrincipale() override;
 
 signals:
@@ -50,6 +52,7 @@ private:
                     const QString &convertedMark);
     static void SetMark(QLabel *label, const QString &mark);
 
+    const NumberSeparators &m_separators;
     std::unique_ptr<Ui::TFrmPrincipale> m_ui;
     QList<QRadioButton *> m_radios; // in the order of ConversionDirection
 };

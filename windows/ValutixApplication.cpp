@@ -1,7 +1,6 @@
 #include "ValutixApplication.h"
 
 #include "Dialogs.h"
-#include "NumberSeparators.h"
 #include "TScrollingLabel.h"
 
 #include <QFont>
@@ -22,8 +21,8 @@ QIcon ApplicationIcon() {
 
 ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSource &locale)
     : QApplication(argc, argv)
-    , m_locale(locale) {
-    LoadNumberSeparators(m_locale);
+    , m_locale(locale)
+    , m_separators(ReadNumberSeparators(locale)) {
     // The layouts are drawn in this face; fontconfig would pick DejaVu Sans, whose wider
     // letters clip captions, where Liberation Sans keeps Arial's narrow metrics.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -49,7 +48,7 @@ bool ValutixApplication::notify(QObject *receiver, QEvent *event) {
 
 bool ValutixApplication::event(QEvent *event) {
     if (event->type() == QEvent::LocaleChange) {
-        LoadNumberSeparators(m_locale);
+        m_separators = ReadNumberSeparators(m_locale);
     }
     return QApplication::event(event);
 }

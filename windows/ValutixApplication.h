@@ -1,18 +1,22 @@
 #pragma once
 
+#include "NumberSeparators.h"
+
 #include <QApplication>
 
-class LocaleSource;
-
-// The application object: name, version and icon, the number separators read from the locale
-// before any window exists and again whenever the system reports a locale change, and the last
-// net for an error that escapes event delivery.
+// The application object: name, version and icon, the program's one copy of the number
+// separators, read from the locale before any window exists and again whenever the system reports
+// a locale change, and the last net for an error that escapes event delivery.
 class ValutixApplication : public QApplication {
     Q_OBJECT
 
 public:
     // The locale source must outlive the application.
     ValutixApplication(int &argc, char **argv, const LocaleSource &locale);
+
+    // The separators as last read; the reference stays valid, and current, as long as the
+    // application lives.
+    const NumberSeparators &Separators() const { return m_separators; }
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -21,4 +25,5 @@ protected:
 
 private:
     const LocaleSource &m_locale;
+    NumberSeparators m_separators;
 };

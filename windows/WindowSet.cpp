@@ -20,8 +20,8 @@ void MakeTransientFor(QWidget *secondary, QWidget *main) {
 
 } // namespace
 
-WindowSet::WindowSet()
-    : m_principale(std::make_unique<TFrmPrincipale>())
+WindowSet::WindowSet(const NumberSeparators &separators)
+    : m_principale(std::make_unique<TFrmPrincipale>(separators))
     , m_about(std::make_unique<TFrmAbout>())
     , m_infos(std::make_unique<TfrmInfos>()) {
     FrmPrincipale = m_principale.get();

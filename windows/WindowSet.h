@@ -2,6 +2,7 @@
 
 #include <memory>
 
+struct NumberSeparators;
 class TFrmAbout;
 class TFrmPrincipale;
 class TfrmInfos;
@@ -11,7 +12,8 @@ class TfrmInfos;
 // requests for the two others, so that no window reaches another.
 class WindowSet {
 public:
-    WindowSet();
+    // The main window reads and writes amounts with these separators, which must outlive it.
+    explicit WindowSet(const NumberSeparators &separators);
     ~WindowSet();
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;

@@ -8,6 +8,9 @@
 #include "ValutixApplication.h"
 #include "WindowSet.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -26,18 +29,24 @@ class TestApplication : public QObject {
     Q_OBJECT
 
 public:
-    explicit TestApplication(FixedLocaleSource &locale)
-        : m_locale(locale) {}
+    TestApplication(const ValutixApplication &application, FixedLocaleSource &locale)
+        : m_application(application)
+        , m_locale(locale) {}
 
 private slots:
+    // Puts the locale back to French, which every test starts from.
+    void cleanup();
+
     void identity();
     void separatorsLoadedAtStart();
     void localeChangeReloadsSeparators();
+    void mainWindowFollowsALocaleChange();
     void guardedHandlerShowsErrorAndKeepsState();
     void notifyCatchesWhatEscapes();
     void windowSetHoldsMainWindow();
 
 private:
+    const ValutixApplication &m_application;
     FixedLocaleSource &m_locale;
 };
 
@@ -50,20 +59,44 @@ void TestApplication::identity() {
 }
 
 void TestApplication::separatorsLoadedAtStart() {
-    QCOMPARE(CurrentNumberSeparators().DecimalMark, ",");
-    QCOMPARE(CurrentNumberSeparators().GroupMark, std::optional<std::string>(" "));
+    QCOMPARE(m_application.Separators().decimalMark, ",");
+    QCOMPARE(m_application.Separators().groupMark, std::optional<std::string>(" "));
 }
 
 void TestApplication::localeChangeReloadsSeparators() {
     m_locale.Set(".", "");
-    QCOMPARE(CurrentNumberSeparators().DecimalMark, ",");
+    QCOMPARE(m_application.Separators().decimalMark, ",");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(CurrentNumberSeparators().DecimalMark, ".");
-    QCOMPARE(CurrentNumberSeparators().GroupMark, std::nullopt);
+    QCOMPARE(m_application.Separators().decimalMark, ".");
+    QCOMPARE(m_application.Separators().groupMark, std::nullopt);
     m_locale.Set(",", " ");
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(CurrentNumberSeparators().DecimalMark, ",");
+    QCOMPARE(m_application.Separators().decimalMark, ",");
+}
+
+void TestApplication::mainWindowFollowsALocaleChange() {
+    WindowSet windows(m_application.Separators());
+    auto *amount = FrmPrincipale->findChild<QLineEdit *>("EditMontantInitial");
+    auto *convert = FrmPrincipale->findChild<QPushButton *>("BtnConvertir");
+    auto *result = FrmPrincipale->findChild<QLineEdit *>("EditMontantConverti2");
+    FrmPrincipale->findChild<QRadioButton *>("RadioButtonEurosFrancs")->setChecked(true);
+    amount->setText("1000,5");
+    convert->click();
+    QCOMPARE(result->text(), "6 562,85");
+
+    QEvent change(QEvent::LocaleChange);
+    m_locale.Set(".", ",");
+    QCoreApplication::sendEvent(qApp, &change);
+    amount->setText("1000.5");
+    convert->click();
+    QCOMPARE(result->text(), "6,562.85");
+}
+
+void TestApplication::cleanup() {
+    m_locale.Set(",", " ");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
 }
 
 void TestApplication::guardedHandlerShowsErrorAndKeepsState() {
@@ -90,7 +123,7 @@ void TestApplication::notifyCatchesWhatEscapes() {
 
 void TestApplication::windowSetHoldsMainWindow() {
     {
-        WindowSet windows;
+        WindowSet windows(m_application.Separators());
         QVERIFY(FrmPrincipale != nullptr);
         windows.ShowMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
@@ -102,7 +135,7 @@ void TestApplication::windowSetHoldsMainWindow() {
 int main(int argc, char **argv) {
     FixedLocaleSource locale(",", " ");
     ValutixApplication application(argc, argv, locale);
-    TestApplication test(locale);
+    TestApplication test(application, locale);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -91,11 +91,12 @@ private:
     void Convert(const QString &amount, int radio);
     void Key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
+    NumberSeparators m_separators{",", " "};
     std::unique_ptr<TFrmPrincipale> m_window;
 };
 
 void TestMainWindow::init() {
-    m_window = std::make_unique<TFrmPrincipale>();
+    m_window = std::make_unique<TFrmPrincipale>(m_separators);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }

@@ -158,11 +158,12 @@ private:
     // program within five seconds.
     bool LoopEndsBy(const std::function<void()> &action);
 
+    const NumberSeparators m_separators{",", " "};
     std::unique_ptr<WindowSet> m_windows;
 };
 
 void TestWindowSet::init() {
-    m_windows = std::make_unique<WindowSet>();
+    m_windows = std::make_unique<WindowSet>(m_separators);
     m_windows->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
 }
