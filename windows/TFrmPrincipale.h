@@ -13,6 +13,7 @@ class TFrmPrincipale;
 class QKeyEvent;
 class QLabel;
 class QRadioButton;
+class ResultAnnouncer;
 
 // The main window: the eight conversion directions, the amount and the result with their
 // currency marks, the commands of the five buttons and the menu.
@@ -49,6 +50,7 @@ private:
 
     std::unique_ptr<Ui::TFrmPrincipale> m_ui;
     QList<QRadioButton *> m_radios; // in the order of ConversionDirection
+    ResultAnnouncer *m_announcer;
 };
 
 // The one main window, set at start-up.
