@@ -8,7 +8,7 @@ namespace {
 
 // The practical-information window is a plain QWidget, which Qt exposes as a filler: a screen
 // reader then says its title and nothing of what it is. The result announcer is a notification,
-// the one role that Orca presents, wherever the focus is, as soon as it is shown.
+// which Orca presents as soon as it is shown, wherever the focus is.
 QAccessibleInterface *ProgramRole(const QString &className, QObject *object) {
     static const QHash<QString, QAccessible::Role> roles{
         {QStringLiteral("TfrmInfos"), QAccessible::Dialog},
