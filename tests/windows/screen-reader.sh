@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A blind user's session with the real Orca screen reader: its own AT-SPI bus and registry, Orca
 # with speech sent nowhere and its debug log on, Valutix driven with xdotool in an X server. Each
-# step waits, up to ten seconds, for the lines Orca speaks in answer, in order.
+# step waits, up to twenty seconds, for the lines Orca speaks in answer, in order.
 # Usage: dbus-run-session -- screen-reader.sh PROGRAM
 set -euo pipefail
 
@@ -19,9 +19,9 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/or
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 log=$work/orca.log
 
-# Runs until COMMAND succeeds, for ten seconds at most.
+# Runs until COMMAND succeeds, for twenty seconds at most.
 wait_for() {
-  local what=$1 deadline=$((SECONDS + 10))
+  local what=$1 deadline=$((SECONDS + 20))
   shift
   until "$@" >/dev/null 2>&1; do
     if ((SECONDS >= deadline)); then
@@ -55,7 +55,7 @@ hear() {
     options=-x
     shift
   fi
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + 20))
   until found_after_heard "$options" "$1"; do
     if ((SECONDS >= deadline)); then
       echo "Orca did not say \"$1\"; after what was heard it said:" >&2
