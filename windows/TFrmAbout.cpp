@@ -78,8 +78,20 @@ void TFrmAbout::BitBtn1Click() {
 
 void TFrmAbout::FormCreate() {
     setFixedHeight(kFoldedHeight);
+    DescribeHistory();
 }
 
 void TFrmAbout::CheckBox1Click() {
     setFixedHeight(m_ui->CheckBox1->isChecked() ? kUnfoldedHeight : kFoldedHeight);
+    DescribeHistory();
+}
+
+// Folded, the memo stays in the tab order below the visible area; a screen reader says so when
+// the focus reaches it.
+void TFrmAbout::DescribeHistory() {
+    m_ui->Memo1->setAccessibleDescription(
+        m_ui->CheckBox1->isChecked()
+            ? QStringLiteral("Les améliorations de chaque version")
+            : QStringLiteral("Liste repliée, hors de la fenêtre : cochez « Liste des "
+                             "améliorations » pour l'afficher"));
 }

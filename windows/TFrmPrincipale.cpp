@@ -7,6 +7,7 @@
 #include "HandlerGuard.h"
 #include "KeyRouter.h"
 #include "RadioRing.h"
+#include "ResultAnnouncer.h"
 #include "ui_TFrmPrincipale.h"
 
 #include <QClipboard>
@@ -77,6 +78,7 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
         {m_ui->BtnInfos, m_ui->Button1, m_ui->BtnApropos, m_ui->BtnConvertir, m_ui->Button2},
         menuActions);
     m_ui->EditMontantInitial->installEventFilter(this);
+    m_announcer = new ResultAnnouncer(m_ui->GroupBoxResultat);
 }
 
 TFrmPrincipale::~TFrmPrincipale() = default;
@@ -113,9 +115,11 @@ void TFrmPrincipale::Button1Click() {
 }
 
 void TFrmPrincipale::Button2Click() {
-    // The result and the marks stay: only the amount is cleared.
-    m_ui->EditMontantInitial->setText(QString());
+    // The result and the marks stay: only the amount is cleared. The focus moves first: a screen
+    // reader that sees the field's text change before its focus takes the field as focused
+    // already, and says nothing when the focus arrives.
     m_ui->EditMontantInitial->setFocus();
+    m_ui->EditMontantInitial->setText(QString());
 }
 
 bool TFrmPrincipale::EditMontantInitialKeyPress(QKeyEvent *event) {
@@ -187,9 +191,10 @@ void TFrmPrincipale::ShowResult(const QString &result, const QString &initialMar
     m_ui->EditMontantConverti2->setText(result);
     SetMark(m_ui->LabelDevisesInitiales, initialMark);
     SetMark(m_ui->LabelDevisesConverties, convertedMark);
-    // A screen reader reads the result together with its currency.
+    // A screen reader reads the result together with its currency, in the field and at once.
     m_ui->EditMontantConverti2->setAccessibleDescription(
         QStringLiteral("Résultat de la conversion : %1").arg(result + convertedMark));
+    m_announcer->Announce(result + convertedMark);
 }
 
 void TFrmPrincipale::SetMark(QLabel *label, const QString &mark) {

@@ -14,6 +14,7 @@ class QKeyEvent;
 class QLabel;
 class QRadioButton;
 struct NumberSeparators;
+class ResultAnnouncer;
 
 // The main window: the eight conversion directions, the amount and the result with their
 // currency marks, the commands of the five buttons and the menu.
@@ -55,6 +56,7 @@ private:
     const NumberSeparators &m_separators;
     std::unique_ptr<Ui::TFrmPrincipale> m_ui;
     QList<QRadioButton *> m_radios; // in the order of ConversionDirection
+    ResultAnnouncer *m_announcer;
 };
 
 // The one main window, set at start-up.

@@ -1,5 +1,6 @@
 #include "TfrmInfos.h"
 
+#include "AccessibleRoles.h"
 #include "ui_TfrmInfos.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ constexpr Qt::WindowFlags kWindowFlags =
 TfrmInfos::TfrmInfos(QWidget *parent)
     : QWidget(parent, kWindowFlags)
     , m_ui(std::make_unique<Ui::TfrmInfos>()) {
+    UseAccessibleRoles();
     m_ui->setupUi(this);
     // Only the main window ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);

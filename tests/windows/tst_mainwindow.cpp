@@ -251,9 +251,8 @@ void TestMainWindow::menu() {
 
 void TestMainWindow::accessibleTexts() {
     for (QWidget *control : m_window->findChildren<QWidget *>()) {
-        const bool ours =
-            qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control) ||
-            qobject_cast<QGroupBox *>(control) || control->objectName().startsWith("LabelDevises");
+        const bool ours = qobject_cast<QAbstractButton *>(control) ||
+                          qobject_cast<QLineEdit *>(control) || qobject_cast<QGroupBox *>(control);
         // Qt's own helpers, such as the menu bar's extension button, are not ours to name.
         const bool named = ours && !control->objectName().startsWith("qt_");
         if (named) {
@@ -261,6 +260,11 @@ void TestMainWindow::accessibleTexts() {
             QVERIFY2(!control->accessibleDescription().isEmpty(),
                      qPrintable(control->objectName()));
         }
+    }
+    // The marks are read as the text they show; only their description is set.
+    for (const char *name : {"LabelDevisesInitiales", "LabelDevisesConverties"}) {
+        QVERIFY(Control<QWidget>(name)->accessibleName().isEmpty());
+        QVERIFY(!Control<QWidget>(name)->accessibleDescription().isEmpty());
     }
     QCOMPARE(Control<QWidget>("BtnConvertir")->accessibleName(), "Convertir");
     Convert("100", 0);
