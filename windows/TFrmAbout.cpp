@@ -1,5 +1,6 @@
 #include "TFrmAbout.h"
 
+#include "CaptionFit.h"
 #include "ui_TFrmAbout.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ TFrmAbout::TFrmAbout(QWidget *parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Only the main window ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedWidth(width());
+    setFixedWidth(width() + CaptionFit::Apply(this));
     move(designedPosition);
 
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFrmAbout::BitBtn1Click);
