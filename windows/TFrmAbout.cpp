@@ -1,5 +1,6 @@
 #include "TFrmAbout.h"
 
+#include "CaptionFit.h"
 #include "ui_TFrmAbout.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ TFrmAbout::TFrmAbout(QWidget *parent)
     setWindowFlags(kWindowFlags);
     // Only the main window ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedWidth(width());
+    setFixedWidth(width() + CaptionFit::Apply(this));
     move(kDesignedPosition);
 
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFrmAbout::BitBtn1Click);

@@ -1,6 +1,7 @@
 #include "TFrmPrincipale.h"
 
 #include "AmountText.h"
+#include "CaptionFit.h"
 #include "ConvertAction.h"
 #include "Dialogs.h"
 #include "FormActivation.h"
@@ -36,6 +37,7 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
     m_ui->setupUi(this);
     // Fixed client area below the menu bar; the window cannot be resized.
     centralWidget()->setFixedSize(kClientSize);
+    centralWidget()->setFixedWidth(kClientSize.width() + CaptionFit::Apply(centralWidget()));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kDesignedPosition);
 

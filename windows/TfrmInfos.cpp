@@ -1,6 +1,7 @@
 #include "TfrmInfos.h"
 
 #include "AccessibleRoles.h"
+#include "CaptionFit.h"
 #include "ui_TfrmInfos.h"
 
 #include <QGuiApplication>
@@ -29,6 +30,10 @@ TfrmInfos::TfrmInfos(QWidget *parent)
     m_ui->setupUi(this);
     // Only the main window ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
+    const int wider = CaptionFit::Apply(m_ui->scrollContents);
+    m_ui->scrollContents->resize(m_ui->scrollContents->width() + wider,
+                                 m_ui->scrollContents->height());
+    resize(width() + wider, height());
     move(kDesignedPosition);
 
     connect(m_ui->BtnFermer, &QPushButton::clicked, this, &TfrmInfos::BtnFermerClick);

@@ -1,5 +1,7 @@
+#include "FixedLocaleSource.h"
 #include "LoopEnd.h"
 #include "TFrmAbout.h"
+#include "ValutixApplication.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -434,5 +436,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAbout)
+// The program's own application object: its font substitution gives the layouts their metrics.
+int main(int argc, char **argv) {
+    FixedLocaleSource locale(",", " ");
+    ValutixApplication application(argc, argv, locale);
+    TestAbout test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_about.moc"

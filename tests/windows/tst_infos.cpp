@@ -1,5 +1,7 @@
+#include "FixedLocaleSource.h"
 #include "LoopEnd.h"
 #include "TfrmInfos.h"
+#include "ValutixApplication.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -310,5 +312,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInfos)
+// The program's own application object: its font substitution gives the layouts their metrics.
+int main(int argc, char **argv) {
+    FixedLocaleSource locale(",", " ");
+    ValutixApplication application(argc, argv, locale);
+    TestInfos test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_infos.moc"

@@ -135,15 +135,18 @@ void TestMainWindow::controlGeometry_data() {
     QTest::addColumn<QString>("text");
 
     QTest::newRow("GroupBoxDevises") << "GroupBoxDevises" << QRect(0, 8, 145, 233) << "Devises";
-    QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 129, 209) << "";
+    // Under this style the two dollar captions need 1 px more, and the panel grows by 2 px so
+    // that they stay inside its frame; "&Infos pratiques" needs 2 px more.
+    QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 131, 209) << "";
     const QStringList captions{"Francs --> Euros",     "Euros --> Francs", "Dollars US --> Euros",
                                "Euros --> Dollars US", "Livres --> Euros", "Euros --> Livres",
                                "Yen --> Euros",        "Euros --> Yen"};
     for (int i = 0; i < kRadios.size(); ++i) {
+        const int width = captions.at(i).contains("Dollars") ? 122 : 121;
         QTest::newRow(qPrintable(kRadios.at(i)))
-            << kRadios.at(i) << QRect(8, 8 + 24 * i, 121, 17) << captions.at(i);
+            << kRadios.at(i) << QRect(8, 8 + 24 * i, width, 17) << captions.at(i);
     }
-    QTest::newRow("BtnInfos") << "BtnInfos" << QRect(208, 224, 73, 25) << "&Infos pratiques";
+    QTest::newRow("BtnInfos") << "BtnInfos" << QRect(208, 224, 75, 25) << "&Infos pratiques";
     QTest::newRow("Button1") << "Button1" << QRect(176, 256, 89, 25) << "&Quitter";
     QTest::newRow("BtnApropos") << "BtnApropos" << QRect(160, 224, 49, 25) << "&A propos";
     QTest::newRow("GroupBoxResultat")
