@@ -1,14 +1,14 @@
 #include "TFrmPrincipale.h"
 
 #include "AmountText.h"
+#include "CaptionFit.h"
 #include "ConvertAction.h"
 #include "Dialogs.h"
 #include "FormActivation.h"
 #include "HandlerGuard.h"
 #include "KeyRouter.h"
 #include "RadioRing.h"
-#include "TFrmAbout.h"
-#include "TfrmInfos.h"
+#include "ResultAnnouncer.h"
 #include "ui_TFrmPrincipale.h"
 
 #include <QClipboard>
@@ -37,6 +37,7 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
     m_ui->setupUi(this);
     // Fixed client area below the menu bar; the window cannot be resized.
     centralWidget()->setFixedSize(kClientSize);
+    centralWidget()->setFixedWidth(kClientSize.width() + CaptionFit::Apply(centralWidget()));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kDesignedPosition);
 
@@ -79,6 +80,7 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
         {m_ui->BtnInfos, m_ui->Button1, m_ui->BtnApropos, m_ui->BtnConvertir, m_ui->Button2},
         menuActions);
     m_ui->EditMontantInitial->installEventFilter(this);
+    m_announcer = new ResultAnnouncer(m_ui->GroupBoxResultat);
 }
 
 TFrmPrincipale::~TFrmPrincipale() = default;
@@ -107,7 +109,7 @@ void TFrmPrincipale::BtnConvertirClick() {
 }
 
 void TFrmPrincipale::BtnAproposClick() {
-    ShowAbout();
+    emit aboutRequested();
 }
 
 void TFrmPrincipale::Button1Click() {
@@ -115,9 +117,11 @@ void TFrmPrincipale::Button1Click() {
 }
 
 void TFrmPrincipale::Button2Click() {
-    // The result and the marks stay: only the amount is cleared.
-    m_ui->EditMontantInitial->setText(QString());
+    // The result and the marks stay: only the amount is cleared. The focus moves first: a screen
+    // reader that sees the field's text change before its focus takes the field as focused
+    // already, and says nothing when the focus arrives.
     m_ui->EditMontantInitial->setFocus();
+    m_ui->EditMontantInitial->setText(QString());
 }
 
 bool TFrmPrincipale::EditMontantInitialKeyPress(QKeyEvent *event) {
@@ -145,7 +149,7 @@ bool TFrmPrincipale::EditMontantInitialKeyPress(QKeyEvent *event) {
 }
 
 void TFrmPrincipale::BtnInfosClick() {
-    ShowInfos();
+    emit informationRequested();
 }
 
 void TFrmPrincipale::Couper1Click() {
@@ -161,11 +165,11 @@ void TFrmPrincipale::Quitter1Click() {
 }
 
 void TFrmPrincipale::Apropos1Click() {
-    ShowAbout();
+    emit aboutRequested();
 }
 
 void TFrmPrincipale::InfosPratiques1Click() {
-    ShowInfos();
+    emit informationRequested();
 }
 
 void TFrmPrincipale::FormActivate() {
@@ -175,19 +179,6 @@ void TFrmPrincipale::FormActivate() {
 void TFrmPrincipale::Quit() {
     if (AskConfirmation(QStringLiteral("Êtes-vous sûr(e) de vouloir quitter ?"))) {
         QCoreApplication::quit();
-    }
-}
-
-// Without the window set around it, the main window has no about or information window.
-void TFrmPrincipale::ShowAbout() {
-    if (FrmAbout != nullptr) {
-        FrmAbout->ShowModal();
-    }
-}
-
-void TFrmPrincipale::ShowInfos() {
-    if (frmInfos != nullptr) {
-        frmInfos->ShowInFront();
     }
 }
 
@@ -202,9 +193,10 @@ void TFrmPrincipale::ShowResult(const QString &result, const QString &initialMar
     m_ui->EditMontantConverti2->setText(result);
     SetMark(m_ui->LabelDevisesInitiales, initialMark);
     SetMark(m_ui->LabelDevisesConverties, convertedMark);
-    // A screen reader reads the result together with its currency.
+    // A screen reader reads the result together with its currency, in the field and at once.
     m_ui->EditMontantConverti2->setAccessibleDescription(
         QStringLiteral("Résultat de la conversion : %1").arg(result + convertedMark));
+    m_announcer->Announce(result + convertedMark);
 }
 
 void TFrmPrincipale::SetMark(QLabel *label, const QString &mark) {

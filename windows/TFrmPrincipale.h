@@ -14,6 +14,7 @@ class QKeyEvent;
 class QLabel;
 class QRadioButton;
 struct NumberSeparators;
+class ResultAnnouncer;
 
 // The main window: the eight conversion directions, the amount and the result with their
 // currency marks, the commands of the five buttons and the menu.
@@ -24,6 +25,11 @@ public:
     // Amounts are read and written with these separators, which must outlive the window.
     explicit TFrmPrincipale(const NumberSeparators &separators, QWidget *parent = nullptr);
     ~TFrmPrincipale() override;
+
+signals:
+    // The user asks for the about window (shown modally) or the information window.
+    void aboutRequested();
+    void informationRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -42,8 +48,6 @@ private:
     void FormActivate();
 
     void Quit();
-    void ShowAbout();
-    void ShowInfos();
     std::optional<ConversionDirection> CheckedDirection() const;
     void ShowResult(const QString &result, const QString &initialMark,
                     const QString &convertedMark);
@@ -52,6 +56,7 @@ private:
     const NumberSeparators &m_separators;
     std::unique_ptr<Ui::TFrmPrincipale> m_ui;
     QList<QRadioButton *> m_radios; // in the order of ConversionDirection
+    ResultAnnouncer *m_announcer;
 };
 
 // The one main window, set at start-up.

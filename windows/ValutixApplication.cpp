@@ -23,7 +23,7 @@ ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSourc
     : QApplication(argc, argv)
     , m_locale(locale)
     , m_separators(ReadNumberSeparators(locale)) {
-    // The layouts were drawn with this face; fontconfig would pick DejaVu Sans, whose wider
+    // The layouts are drawn in this face; fontconfig would pick DejaVu Sans, whose wider
     // letters clip captions, where Liberation Sans keeps Arial's narrow metrics.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     // No display name: Qt would append it to every window caption, the dialogs' included.

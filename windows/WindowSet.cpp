@@ -29,6 +29,10 @@ WindowSet::WindowSet(const NumberSeparators &separators)
     frmInfos = m_infos.get();
     MakeTransientFor(m_about.get(), m_principale.get());
     MakeTransientFor(m_infos.get(), m_principale.get());
+    QObject::connect(m_principale.get(), &TFrmPrincipale::aboutRequested, m_about.get(),
+                     &TFrmAbout::ShowModal);
+    QObject::connect(m_principale.get(), &TFrmPrincipale::informationRequested, m_infos.get(),
+                     &TfrmInfos::ShowInFront);
 }
 
 WindowSet::~WindowSet() {

@@ -8,7 +8,8 @@ class TFrmPrincipale;
 class TfrmInfos;
 
 // The program's windows, created in a fixed order at start-up, each held in its global, and
-// destroyed last created first once the message loop has ended.
+// destroyed last created first once the message loop has ended. The set answers the main window's
+// requests for the two others, so that no window reaches another.
 class WindowSet {
 public:
     // The main window reads and writes amounts with these separators, which must outlive it.

@@ -1,6 +1,7 @@
 #include "ApplicationTitle.h"
 #include "DialogDriver.h"
 #include "Exception.h"
+#include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
 #include "HandlerGuard.h"
 #include "TFrmPrincipale.h"
@@ -107,10 +108,7 @@ void TestApplication::guardedHandlerShowsErrorAndKeepsState() {
         throw EOverflow();
     });
     QCOMPARE(steps, 1);
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->caption, "Valutix v2");
-    QCOMPARE(seen->icon, QMessageBox::Critical);
-    QCOMPARE(seen->text, "Floating point overflow.");
+    QCOMPARE_DIALOG(*seen, Expected::kErrorBox.WithText("Floating point overflow."));
 }
 
 void TestApplication::notifyCatchesWhatEscapes() {
@@ -119,8 +117,8 @@ void TestApplication::notifyCatchesWhatEscapes() {
     Failing failing;
     QEvent event(QEvent::User);
     QVERIFY(!QCoreApplication::sendEvent(&failing, &event));
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->text, "'x' is not a valid floating point value.");
+    QCOMPARE_DIALOG(*seen,
+                    Expected::kErrorBox.WithText("'x' is not a valid floating point value."));
 }
 
 void TestApplication::windowSetHoldsMainWindow() {

@@ -1,4 +1,5 @@
 #include "DialogDriver.h"
+#include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
 #include "TFrmPrincipale.h"
 #include "ValutixApplication.h"
@@ -166,15 +167,18 @@ void TestMainWindow::controlGeometry_data() {
     QTest::addColumn<QString>("text");
 
     QTest::newRow("GroupBoxDevises") << "GroupBoxDevises" << QRect(0, 8, 145, 233) << "Devises";
-    QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 129, 209) << "";
+    // Under this style the two dollar captions need 1 px more, and the panel grows by 2 px so
+    // that they stay inside its frame; "&Infos pratiques" needs 2 px more.
+    QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 131, 209) << "";
     const QStringList captions{"Francs --> Euros",     "Euros --> Francs", "Dollars US --> Euros",
                                "Euros --> Dollars US", "Livres --> Euros", "Euros --> Livres",
                                "Yen --> Euros",        "Euros --> Yen"};
     for (int i = 0; i < kRadios.size(); ++i) {
+        const int width = captions.at(i).contains("Dollars") ? 122 : 121;
         QTest::newRow(qPrintable(kRadios.at(i)))
-            << kRadios.at(i) << QRect(8, 8 + 24 * i, 121, 17) << captions.at(i);
+            << kRadios.at(i) << QRect(8, 8 + 24 * i, width, 17) << captions.at(i);
     }
-    QTest::newRow("BtnInfos") << "BtnInfos" << QRect(208, 224, 73, 25) << "&Infos pratiques";
+    QTest::newRow("BtnInfos") << "BtnInfos" << QRect(208, 224, 75, 25) << "&Infos pratiques";
     QTest::newRow("Button1") << "Button1" << QRect(176, 256, 89, 25) << "&Quitter";
     QTest::newRow("BtnApropos") << "BtnApropos" << QRect(160, 224, 49, 25) << "&A propos";
     QTest::newRow("GroupBoxResultat")
@@ -282,9 +286,8 @@ void TestMainWindow::menu() {
 
 void TestMainWindow::accessibleTexts() {
     for (QWidget *control : m_window->findChildren<QWidget *>()) {
-        const bool ours =
-            qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control) ||
-            qobject_cast<QGroupBox *>(control) || control->objectName().startsWith("LabelDevises");
+        const bool ours = qobject_cast<QAbstractButton *>(control) ||
+                          qobject_cast<QLineEdit *>(control) || qobject_cast<QGroupBox *>(control);
         // Qt's own helpers, such as the menu bar's extension button, are not ours to name.
         const bool named = ours && !control->objectName().startsWith("qt_");
         if (named) {
@@ -292,6 +295,11 @@ void TestMainWindow::accessibleTexts() {
             QVERIFY2(!control->accessibleDescription().isEmpty(),
                      qPrintable(control->objectName()));
         }
+    }
+    // The marks are read as the text they show; only their description is set.
+    for (const char *name : {"LabelDevisesInitiales", "LabelDevisesConverties"}) {
+        QVERIFY(Control<QWidget>(name)->accessibleName().isEmpty());
+        QVERIFY(!Control<QWidget>(name)->accessibleDescription().isEmpty());
     }
     QCOMPARE(Control<QWidget>("BtnConvertir")->accessibleName(), "Convertir");
     Convert("100", 0);
@@ -353,11 +361,7 @@ void TestMainWindow::convertEmptyAmount() {
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);
     Convert("", 1);
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->caption, "Valutix v2");
-    QCOMPARE(seen->text, "Vous devez saisir un chiffre");
-    QCOMPARE(seen->icon, QMessageBox::NoIcon);
-    QCOMPARE(seen->buttons, QStringList{"OK"});
+    QCOMPARE_DIALOG(*seen, Expected::kEmptyAmount);
     QTRY_COMPARE(QApplication::focusWidget(), Amount());
     QCOMPARE(Result()->text(), "15,24");
     QCOMPARE(ConvertedMark(), " €");
@@ -382,11 +386,8 @@ void TestMainWindow::convertFailureLeavesWindow() {
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);
     Convert(amount, radio);
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->caption, "Valutix v2");
-    QCOMPARE(seen->icon, QMessageBox::Critical);
-    QCOMPARE(seen->buttons, QStringList{"OK"});
-    QTEST(seen->text, "message");
+    QFETCH(QString, message);
+    QCOMPARE_DIALOG(*seen, Expected::kErrorBox.WithText(message));
     QCOMPARE(Amount()->text(), amount);
     QCOMPARE(Result()->text(), "15,24");
     QCOMPARE(InitialMark(), " FRF");
@@ -435,13 +436,7 @@ void TestMainWindow::copy() {
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(answer, seen);
     m_window->findChild<QAction *>("Couper1")->trigger();
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->caption, "Information");
-    QCOMPARE(seen->icon, QMessageBox::Information);
-    QCOMPARE(seen->text, "Le montant a bien été copié dans le presse-papiers.");
-    QCOMPARE(seen->buttons, QStringList({"OK", "Cancel"}));
-    QCOMPARE(seen->defaultButton, "OK");
-    QCOMPARE(seen->escapeButton, "Cancel");
+    QCOMPARE_DIALOG(*seen, Expected::kCopied);
     QTEST(QGuiApplication::clipboard()->text(), "copied");
 }
 
@@ -457,7 +452,7 @@ void TestMainWindow::copyDialogCtrlCReplacesClipboard() {
     });
     Key(Amount(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(whileOpen, "15,24 €");
-    QVERIFY(afterCtrlC.contains("Le montant a bien été copié dans le presse-papiers.\r\n"));
+    QVERIFY(afterCtrlC.contains(Expected::kCopied.text + "\r\n"));
     QCOMPARE(QGuiApplication::clipboard()->text(), afterCtrlC);
 }
 
@@ -479,11 +474,7 @@ void TestMainWindow::quitAnswerChangesNothing() {
         } else {
             m_window->findChild<QAction *>(command)->trigger();
         }
-        QVERIFY(seen->shown);
-        QCOMPARE(seen->caption, "Confirm");
-        QCOMPARE(seen->icon, QMessageBox::Question);
-        QCOMPARE(seen->text, "Êtes-vous sûr(e) de vouloir quitter ?");
-        QCOMPARE(seen->buttons, QStringList({"&Yes", "&No"}));
+        QCOMPARE_DIALOG(*seen, Expected::kQuitQuestion);
         QVERIFY(m_window->isVisible());
         QCOMPARE(Result()->text(), "15,24");
     }
@@ -499,7 +490,7 @@ void TestMainWindow::quitYesEndsLoop() {
         Control<QPushButton>("Button1")->click();
     });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(seen->shown);
+    QCOMPARE_DIALOG(*seen, Expected::kQuitQuestion);
 }
 
 void TestMainWindow::ctrlCInFieldRunsCopy() {
@@ -510,7 +501,7 @@ void TestMainWindow::ctrlCInFieldRunsCopy() {
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);
     Key(Amount(), Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(seen->shown);
+    QCOMPARE_DIALOG(*seen, Expected::kCopied);
     QCOMPARE(QGuiApplication::clipboard()->text(), "15,24 €");
     QCOMPARE(Amount()->text(), "12345");
 }
@@ -534,8 +525,7 @@ void TestMainWindow::ctrlODoesNothing() {
     AnswerNextDialog(PressKey(Qt::Key_Escape), seen);
     Amount()->setText("12");
     Key(Amount(), Qt::Key_O, Qt::ControlModifier);
-    QTest::qWait(50);
-    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 300));
     QCOMPARE(Amount()->text(), "12");
     QVERIFY(!seen->shown);
     QCOMPARE(QApplication::focusWidget(), Amount());
@@ -575,8 +565,7 @@ void TestMainWindow::escapeDoesNothing() {
     for (const char *name : {"EditMontantInitial", "Button1", "RadioButtonEurosFrancs"}) {
         Key(Control<QWidget>(name), Qt::Key_Escape);
     }
-    QTest::qWait(50);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 300));
     QVERIFY(m_window->isVisible());
     QCOMPARE(Amount()->text(), "100");
 }
@@ -615,17 +604,16 @@ void TestMainWindow::mnemonics() {
     AnswerNextDialog(PressKey(Qt::Key_Escape), seen);
     QWidget *target = Control<QWidget>(focus);
     Key(target, key, modifiers);
-    QTest::qWait(20);
+    QTRY_COMPARE(Result()->text(), outcome == "converted" ? "15,24" : "");
+    QTRY_COMPARE(Amount()->text(), outcome == "cleared" ? "" : "100");
     QVERIFY(QApplication::activePopupWidget() == nullptr);
-    QCOMPARE(seen->shown, outcome == "quit question" || outcome == "letter refused");
     if (outcome == "quit question") {
-        QCOMPARE(seen->caption, "Confirm");
+        QCOMPARE_DIALOG(*seen, Expected::kQuitQuestion);
+    } else if (outcome == "letter refused") {
+        QCOMPARE_DIALOG(*seen, Expected::kLetterRefused);
+    } else {
+        QVERIFY(!seen->shown);
     }
-    if (outcome == "letter refused") {
-        QCOMPARE(seen->text, "Vous ne pouvez pas saisir de lettres, uniquement des chiffres. ");
-    }
-    QCOMPARE(Result()->text(), outcome == "converted" ? "15,24" : "");
-    QCOMPARE(Amount()->text(), outcome == "cleared" ? "" : "100");
 }
 
 void TestMainWindow::altOOpensOptions() {
@@ -765,8 +753,9 @@ void TestMainWindow::typedKeyFilter() {
     auto answerRefusal = std::make_shared<std::function<void()>>();
     *answerRefusal = [seenRefusals, answerRefusal, refusals] {
         AnswerNextDialog([seenRefusals, answerRefusal, refusals](QMessageBox *box) {
-            if (box->windowTitle() == "Information" && box->icon() == QMessageBox::Information &&
-                box->text() == "Vous ne pouvez pas saisir de lettres, uniquement des chiffres. ") {
+            if (box->windowTitle() == Expected::kLetterRefused.caption &&
+                box->icon() == Expected::kLetterRefused.icon &&
+                box->text() == Expected::kLetterRefused.text) {
                 ++*seenRefusals;
             }
             if (*seenRefusals < refusals) {
@@ -827,8 +816,8 @@ void TestMainWindow::focusReturnsAfterDialog() {
     quitter->setFocus();
     AnswerNextDialog(ClickButton("&No"));
     quitter->click();
+    // The activation, and FormActivate were it to run, come with the window becoming active.
     QTRY_VERIFY(m_window->isActiveWindow());
-    QTest::qWait(20);
     QCOMPARE(QApplication::focusWidget(), quitter);
 }
 
@@ -852,8 +841,7 @@ void TestMainWindow::shortcutsFromAnotherWindow() {
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Escape), seen);
     QTest::keyClick(&other, Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->caption, "Confirm");
+    QCOMPARE_DIALOG(*seen, Expected::kQuitQuestion);
 }
 
 int main(int argc, char **argv) {

@@ -1,0 +1,117 @@
+#include "CaptionFit.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBlock>
+#include <cmath>
+
+namespace {
+
+// The room the style gives the caption inside the button, as it paints it.
+QRect CaptionRoom(const QAbstractButton *button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement room = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<const QPushButton *>(button) != nullptr) {
+        // Measured with the default frame, which a button may wear while it has the focus.
+        option.features = QStyleOptionButton::DefaultButton;
+        room = QStyle::SE_PushButtonContents;
+    } else if (qobject_cast<const QRadioButton *>(button) != nullptr) {
+        room = QStyle::SE_RadioButtonContents;
+    }
+    return button->style()->subElementRect(room, &option, button);
+}
+
+int CaptionWidth(const QAbstractButton *button) {
+    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+}
+
+int NeededWidth(const QAbstractButton *button) {
+    return button->width() - CaptionRoom(button).width() + CaptionWidth(button);
+}
+
+// Wide enough that no line wraps: the lines of the memos are broken by hand. Blanks at a line's
+// end never make it wrap.
+int NeededWidth(const QPlainTextEdit *memo) {
+    const QFontMetricsF metrics(memo->font());
+    qreal widest = 0;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        widest = std::max(widest, metrics.horizontalAdvance(block.text().trimmed()));
+    }
+    int viewport = memo->maximumViewportSize().width();
+    if (memo->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn &&
+        memo->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        viewport -= memo->verticalScrollBar()->sizeHint().width();
+    }
+    const int text = static_cast<int>(std::ceil(widest + 2 * memo->document()->documentMargin()));
+    return memo->width() - viewport + text;
+}
+
+} // namespace
+
+CaptionFit::CaptionFit(QWidget *canvas)
+    : m_canvas(canvas) {
+}
+
+int CaptionFit::Apply(QWidget *canvas) {
+    // The style sets its frames and margins when it polishes the widgets.
+    canvas->window()->ensurePolished();
+    CaptionFit fit(canvas);
+    for (QWidget *control : canvas->findChildren<QWidget *>()) {
+        if (const auto *button = qobject_cast<QAbstractButton *>(control)) {
+            fit.Fit(control, NeededWidth(button));
+            // A check or radio button draws nothing right of its caption.
+            const bool boxed = qobject_cast<const QPushButton *>(button) == nullptr;
+            fit.Contain(control, boxed ? control->x() + NeededWidth(button) - 1
+                                       : control->geometry().right());
+        } else if (const auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+            fit.Fit(control, NeededWidth(memo));
+            fit.Contain(control, control->geometry().right());
+        }
+    }
+    return fit.m_canvasGrowth;
+}
+
+void CaptionFit::Fit(QWidget *control, int neededWidth) {
+    if (neededWidth > control->width()) {
+        Widen(control, neededWidth - control->width());
+    }
+}
+
+void CaptionFit::Widen(QWidget *widget, int by) {
+    const int oldRight = widget->geometry().right();
+    QWidget *parent = widget->parentWidget();
+    // Controls drawn side by side share their border column, so a neighbour may start on the
+    // widened control's last column.
+    QList<QWidget *> moved;
+    for (QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (sibling != widget && !sibling->isWindow() && sibling->x() >= oldRight) {
+            sibling->move(sibling->x() + by, sibling->y());
+            moved.append(sibling);
+        }
+    }
+    widget->resize(widget->width() + by, widget->height());
+    Contain(widget, widget->geometry().right());
+    for (const QWidget *sibling : moved) {
+        Contain(sibling, sibling->geometry().right());
+    }
+}
+
+void CaptionFit::Contain(const QWidget *widget, int drawnRight) {
+    QWidget *parent = widget->parentWidget();
+    if (parent == m_canvas) {
+        m_canvasGrowth = std::max(m_canvasGrowth, drawnRight - m_canvas->contentsRect().right());
+        return;
+    }
+    const int overflow = drawnRight - parent->contentsRect().right();
+    if (overflow > 0) {
+        Widen(parent, overflow);
+    }
+}
