@@ -85,11 +85,12 @@ private:
     QLineEdit *Amount() const { return Control<QLineEdit>(FrmPrincipale, "EditMontantInitial"); }
     ResultAnnouncer *Announcer() const { return FrmPrincipale->findChild<ResultAnnouncer *>(); }
 
+    const NumberSeparators m_separators{",", " "};
     std::unique_ptr<WindowSet> m_windows;
 };
 
 void TestAccessibility::init() {
-    m_windows = std::make_unique<WindowSet>();
+    m_windows = std::make_unique<WindowSet>(m_separators);
     m_windows->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
 }
