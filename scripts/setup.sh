@@ -19,6 +19,8 @@ packages=(
   orca at-spi2-core python3-pyatspi dbus-x11
   # profiling and the companion's stream baseline
   valgrind linux-perf hyperfine gawk
+  # the companion's one-conversion yardstick (bench/cli/run.sh)
+  units
   # the Debian package, its manual pages and completion
   dpkg-dev debhelper lintian debootstrap fakeroot pandoc bash-completion
 )

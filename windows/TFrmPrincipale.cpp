@@ -132,7 +132,7 @@ bool TFrmPrincipale::EditMontantInitialKeyPress(QKeyEvent *event) {
     QString filtered;
     bool replaced = false;
     for (const char32_t typed : event->text().toUcs4()) {
-        const FilteredKey key = FilterAmountKey(typed);
+        const FilteredKey key = FilterAmountKey(typed, m_separators);
         if (key.refusedLetter) {
             ShowInformation(
                 QStringLiteral("Vous ne pouvez pas saisir de lettres, uniquement des chiffres. "));
