@@ -118,6 +118,21 @@ await viewable 'Infos Pratiques' || fail "the information window did not come ba
 [ "$(corner "$infos")" = 280,152 ] || fail "information window came back at $(corner "$infos")"
 [ "$(taskbar)" = "$main" ] || fail "after restoring, the taskbar lists $(taskbar | tr '\n' ' ')"
 
+# Moved by the user, closed and shown again, the information window comes back where it was put.
+wmctrl -i -r "$infos" -e 0,150,60,-1,-1
+moved() {
+  [ "$(corner "$infos")" != 280,152 ]
+}
+await moved || fail "the information window did not move"
+put=$(corner "$infos")
+wmctrl -i -c "$infos"
+await gone 'Infos Pratiques' || fail "the information window did not close"
+key_in "$main" ctrl+i
+await viewable 'Infos Pratiques' || fail "the information window did not come back"
+infos=$(viewable 'Infos Pratiques')
+await framed "$infos" || fail "the information window came back without a frame"
+[ "$(corner "$infos")" = "$put" ] || fail "information window came back at $(corner "$infos"), not $put"
+
 # The about window, then a close request to the main window while it is open: exit status 0.
 key_in "$main" ctrl+a
 await viewable 'A propos...' || fail "the about window did not appear"
