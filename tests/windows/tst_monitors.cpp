@@ -27,11 +27,12 @@ private slots:
 private:
     void ActivateMainAt(const QPoint &corner);
 
+    const NumberSeparators m_separators{",", " "};
     std::unique_ptr<WindowSet> m_windows;
 };
 
 void TestMonitors::init() {
-    m_windows = std::make_unique<WindowSet>();
+    m_windows = std::make_unique<WindowSet>(m_separators);
     m_windows->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
 }
