@@ -11,22 +11,15 @@
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+#include <exception>
 
 namespace {
 
-const QString AuthorMark = QStringLiteral("Équipe Valutix");
-const QString VersionText = QStringLiteral("1.01  ") + AuthorMark;
+const QString kAuthorMark = QStringLiteral("Équipe Valutix");
+const QString kVersionText = QStringLiteral("1.01  ") + kAuthorMark;
 // Longer face names are cut, as the desktop's font tables hold at most 31 characters.
-constexpr int MaxFaceNameLength = 31;
-constexpr double MaxPixelSize = 0x7FFFFFFF;
-
-TScrollingLabel::ErrorReporter &Reporter() {
-    static TScrollingLabel::ErrorReporter reporter = [](const std::exception &error) {
-        qWarning("%s", error.what());
-    };
-    return reporter;
-}
+constexpr int kMaxFaceNameLength = 31;
+constexpr double kMaxPixelSize = 0x7FFFFFFF;
 
 // Stores value unless it equals the stored one; tells whether it did.
 template <typename T>
@@ -42,8 +35,8 @@ bool StoreChange(T &stored, const T &value) {
 
 TScrollingLabel::TScrollingLabel(QWidget *parent)
     : QWidget(parent)
-    , m_caption(AuthorMark)
-    , m_versionText(VersionText) {
+    , m_caption(kAuthorMark)
+    , m_versionText(kVersionText) {
     ScrollingLabelAccessible::Install();
     // Outside the strip the label shows the panel colour until a colour change clears it.
     setAutoFillBackground(true);
@@ -55,16 +48,12 @@ TScrollingLabel::TScrollingLabel(QWidget *parent)
         try {
             TimerTick();
         } catch (const std::exception &error) {
-            Reporter()(error);
+            emit tickFailed(QString::fromUtf8(error.what()));
         } catch (...) {
-            Reporter()(std::runtime_error("Unknown exception"));
+            emit tickFailed(QStringLiteral("Unknown exception"));
         }
     });
     BuildStrip(m_caption);
-}
-
-void TScrollingLabel::SetErrorReporter(ErrorReporter reporter) {
-    Reporter() = std::move(reporter);
 }
 
 QString TScrollingLabel::Version() const {
@@ -74,25 +63,25 @@ QString TScrollingLabel::Version() const {
 void TScrollingLabel::setCaption(const QString &caption) {
     if (StoreChange(m_caption, caption)) {
         BuildStrip(m_caption);
-        PaintNow();
+        update();
     }
 }
 
 void TScrollingLabel::setBackGroundColor(TColor color) {
     if (StoreChange(m_backGroundColor, color)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
 void TScrollingLabel::setTextColor(TColor color) {
     if (StoreChange(m_textColor, color)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
 void TScrollingLabel::setLedOffColor(TColor color) {
     if (StoreChange(m_ledOffColor, color)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
@@ -110,19 +99,19 @@ void TScrollingLabel::setLedOffColor(const QString &name) {
 
 void TScrollingLabel::setTextFontName(const QString &name) {
     if (StoreChange(m_textFontName, name)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
 void TScrollingLabel::setTextSize(int points) {
     if (StoreChange(m_textSize, points)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
 void TScrollingLabel::setTextStyle(TFontStyles style) {
     if (StoreChange(m_textStyle, style)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
@@ -136,7 +125,7 @@ void TScrollingLabel::setOffset(int offset) {
         offset = m_stripWidth;
     }
     m_offset = offset;
-    PaintNow();
+    update();
 }
 
 void TScrollingLabel::setScroll(bool scroll) {
@@ -174,7 +163,7 @@ void TScrollingLabel::setScroll_Step(int step) {
 
 void TScrollingLabel::setScreen_Mode(TScreenMode mode) {
     if (StoreChange(m_screenMode, mode)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
@@ -183,7 +172,7 @@ void TScrollingLabel::setDot_Size(quint8 size) {
         return;
     }
     m_dotSize = std::clamp<quint8>(size, 2, 20);
-    ClearBuildAndPaint();
+    ClearAndRebuild();
 }
 
 void TScrollingLabel::setBlank_Size(quint8 size) {
@@ -191,7 +180,7 @@ void TScrollingLabel::setBlank_Size(quint8 size) {
         return;
     }
     m_blankSize = std::clamp<quint8>(size, 1, 20);
-    ClearBuildAndPaint();
+    ClearAndRebuild();
 }
 
 void TScrollingLabel::setVersion(const QString &version) {
@@ -220,17 +209,14 @@ void TScrollingLabel::TimerTick() {
                 setOffset(m_stripWidth - 1);
             }
         }
-        if (m_onZeroPos) {
-            m_onZeroPos(this);
-        }
+        emit zeroPosReached();
     }
-    PaintNow();
+    update();
 }
 
 void TScrollingLabel::paintEvent(QPaintEvent *) {
-    ComposeFrame();
     QPainter painter(this);
-    painter.drawImage(m_destRect, m_frame, m_sourceRect);
+    DrawRotatedStrip(painter, m_stripArea.topLeft(), m_strip, m_offset, m_stripArea.width());
 }
 
 void TScrollingLabel::resizeEvent(QResizeEvent *event) {
@@ -238,14 +224,13 @@ void TScrollingLabel::resizeEvent(QResizeEvent *event) {
     // already have been built for it.
     if (size() != m_builtSize) {
         BuildStrip(m_caption);
-        PaintNow();
+        update();
     }
     QWidget::resizeEvent(event);
 }
 
 void TScrollingLabel::ClearBackground() {
     SetEraseColor(m_backGroundColor.Resolve(palette()));
-    emit backgroundCleared();
 }
 
 void TScrollingLabel::BuildStrip(QString text) {
@@ -253,7 +238,7 @@ void TScrollingLabel::BuildStrip(QString text) {
     const QRgb textColor = m_textColor.Resolve(palette()).rgb();
 
     if (!m_textFontName.isEmpty()) {
-        m_stripFont.setFamily(m_textFontName.left(MaxFaceNameLength));
+        m_stripFont.setFamily(m_textFontName.left(kMaxFaceNameLength));
     }
     m_stripFont.setBold(m_textStyle.testFlag(fsBold));
     m_stripFont.setItalic(m_textStyle.testFlag(fsItalic));
@@ -263,7 +248,7 @@ void TScrollingLabel::BuildStrip(QString text) {
     // most of a dot-matrix caption dark.
     m_stripFont.setStyleStrategy(m_screenMode == SmDot ? QFont::NoAntialias : QFont::PreferDefault);
     const double pixels = std::round(m_textSize * double(logicalDpiY()) / 72.0);
-    if (pixels >= 1 && pixels <= MaxPixelSize) {
+    if (pixels >= 1 && pixels <= kMaxPixelSize) {
         m_stripFont.setPixelSize(static_cast<int>(pixels));
     }
 
@@ -274,31 +259,16 @@ void TScrollingLabel::BuildStrip(QString text) {
                                    background, m_dotSize, m_blankSize);
     }
     m_stripWidth = static_cast<quint16>(m_strip.width());
-    m_frame = QImage(m_strip.size(), QImage::Format_RGB32);
 
-    const int frameHeight = m_frame.height();
-    const int top = height() / 2 - frameHeight / 2;
-    m_destRect = QRect(0, top, width(), frameHeight);
-    m_sourceRect = QRect(0, 0, width(), frameHeight);
+    const int stripHeight = m_strip.height();
+    m_stripArea = QRect(0, height() / 2 - stripHeight / 2, width(), stripHeight);
     m_builtSize = size();
-    ++m_stripBuildCount;
-    emit stripBuilt();
 }
 
-void TScrollingLabel::ComposeFrame() {
-    RotateStripInto(m_strip, m_frame, m_offset);
-}
-
-void TScrollingLabel::PaintNow() {
-    // A hidden label draws nothing now; the stored state shows at its next paint.
-    repaint();
-    emit repaintRequested();
-}
-
-void TScrollingLabel::ClearBuildAndPaint() {
+void TScrollingLabel::ClearAndRebuild() {
     ClearBackground();
     BuildStrip(m_caption);
-    PaintNow();
+    update();
 }
 
 void TScrollingLabel::SetEraseColor(const QColor &color) {

@@ -2,7 +2,6 @@
 
 #include "Dialogs.h"
 #include "NumberSeparators.h"
-#include "TScrollingLabel.h"
 
 #include <QFont>
 #include <QIcon>
@@ -32,9 +31,6 @@ ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSourc
     setApplicationVersion(QStringLiteral(VALUTIX_VERSION));
     setDesktopFileName(QStringLiteral("io.github.valutix.Valutix"));
     setWindowIcon(ApplicationIcon());
-    // A marquee tick that fails is reported like any handler's error; its timer keeps ticking.
-    TScrollingLabel::SetErrorReporter(
-        [](const std::exception &error) { ShowErrorBox(QString::fromUtf8(error.what())); });
 }
 
 bool ValutixApplication::notify(QObject *receiver, QEvent *event) {

@@ -269,21 +269,21 @@ void TestWindowSet::infosBlockedAndActiveAgainAfterAbout() {
     QCOMPARE(QApplication::focusWidget(), fermer);
 }
 
-// The marquee's timer ticks in the about window's loop too: each tick moves and repaints it.
+// The marquee's timer ticks in the about window's loop too, and each tick moves it.
 void TestWindowSet::marqueeMovesWhileAboutShown() {
     auto *marquee = ControlOf<TScrollingLabel>(FrmPrincipale, "ScrollingLabel1");
     QVERIFY(marquee != nullptr);
-    QSignalSpy repaints(marquee, &TScrollingLabel::repaintRequested);
+    QSignalSpy ticks(marquee->findChild<QTimer *>("ScrollTimer"), &QTimer::timeout);
     int offsetBefore = 0;
     int offsetAfter = 0;
     QVERIFY(AboutShownBy([] { FrmAbout->ShowModal(); },
                          [&] {
-                             repaints.clear();
+                             ticks.clear();
                              offsetBefore = marquee->Offset();
                              QTest::qWait(700);
                              offsetAfter = marquee->Offset();
                          }));
-    QVERIFY(repaints.count() >= 2);
+    QVERIFY(ticks.count() >= 2);
     QVERIFY(offsetAfter != offsetBefore);
 }
 
