@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
@@ -216,7 +217,23 @@ void TScrollingLabel::TimerTick() {
 
 void TScrollingLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    DrawRotatedStrip(painter, m_stripArea.topLeft(), m_strip, m_offset, m_stripArea.width());
+    const qreal ratio = m_strip.devicePixelRatio();
+    DrawRotatedStrip(painter, m_stripArea.topLeft(), m_strip, qRound(m_offset * ratio),
+                     qRound(m_stripArea.width() * ratio));
+}
+
+bool TScrollingLabel::event(QEvent *event) {
+    // Qt sends this when the window moves to another screen, whose density may differ.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        FollowDevicePixelRatio();
+    }
+    return QWidget::event(event);
+}
+
+void TScrollingLabel::showEvent(QShowEvent *event) {
+    // A window may open on a screen other than the one the label was built for.
+    FollowDevicePixelRatio();
+    QWidget::showEvent(event);
 }
 
 void TScrollingLabel::resizeEvent(QResizeEvent *event) {
@@ -252,17 +269,34 @@ void TScrollingLabel::BuildStrip(QString text) {
         m_stripFont.setPixelSize(static_cast<int>(pixels));
     }
 
+    // Sizes, offsets and steps stay in logical pixels; the picture has the screen's density.
+    const QFontMetrics metrics(m_stripFont);
     const double minWidth = m_screenMode == SmDot ? double(width()) / m_dotSize : width();
-    m_strip = RenderTextStrip(std::move(text), m_stripFont, textColor, background, minWidth);
+    const QString padded = PadCaption(std::move(text), metrics, minWidth);
+    QSize stripSize(metrics.horizontalAdvance(padded), metrics.height());
+    const qreal ratio = devicePixelRatioF();
     if (m_screenMode == SmDot) {
-        m_strip = RenderLedPicture(m_strip, textColor, m_ledOffColor.Resolve(palette()).rgb(),
-                                   background, m_dotSize, m_blankSize);
+        // One LED per text pixel, so the dot matrix is scanned from the text at its logical size.
+        const QImage plain = RenderTextStrip(padded, m_stripFont, textColor, background);
+        stripSize = LedPictureSize(plain.size(), m_dotSize, m_blankSize);
+        m_strip = RenderLedPicture(plain, textColor, m_ledOffColor.Resolve(palette()).rgb(),
+                                   background, m_dotSize, m_blankSize, ratio);
+    } else {
+        m_strip = RenderTextStrip(padded, m_stripFont, textColor, background, ratio);
     }
-    m_stripWidth = static_cast<quint16>(m_strip.width());
-
-    const int stripHeight = m_strip.height();
-    m_stripArea = QRect(0, height() / 2 - stripHeight / 2, width(), stripHeight);
+    if (m_strip.isNull()) {
+        stripSize = QSize(0, 0);
+    }
+    m_stripWidth = static_cast<quint16>(stripSize.width());
+    m_stripArea = QRect(0, height() / 2 - stripSize.height() / 2, width(), stripSize.height());
     m_builtSize = size();
+}
+
+void TScrollingLabel::FollowDevicePixelRatio() {
+    if (!qFuzzyCompare(devicePixelRatioF(), m_strip.devicePixelRatio())) {
+        BuildStrip(m_caption);
+        update();
+    }
 }
 
 void TScrollingLabel::ClearAndRebuild() {

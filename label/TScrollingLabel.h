@@ -12,11 +12,13 @@
 #include <cstdint>
 
 // An LED-style ticker: the caption is rendered once into a strip, as plain text or as a
-// dot matrix, and a timer scrolls it by rotating that strip. Every setter does nothing
-// when handed the stored value; otherwise it clamps, stores, rebuilds the strip where the
-// picture depends on the value, and asks for a paint. Setters and ticks only change state and
-// call update(): Qt paints from its event loop, also inside a modal dialog's loop, and several
-// changes in one handler come out as one paint of the final state.
+// dot matrix, and a timer scrolls it by rotating that strip. Geometry, offsets and steps are in
+// logical pixels; the strip is drawn at the screen's device pixel ratio, so it is as sharp as
+// any text of the window, and is drawn again when the window moves to a screen of another ratio.
+// Every setter does nothing when handed the stored value; otherwise it clamps, stores, rebuilds the
+// strip where the picture depends on the value, and asks for a paint. Setters and ticks only change
+// state and call update(): Qt paints from its event loop, also inside a modal dialog's loop, and
+// several changes in one handler come out as one paint of the final state.
 class TScrollingLabel : public QWidget {
     Q_OBJECT
     // In the order a layout stores and applies them.
@@ -99,12 +101,16 @@ signals:
     void tickFailed(const QString &message);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ClearBackground();
     void BuildStrip(QString text);
+    // Rebuilds the strip when the screen's device pixel ratio is no longer the strip's.
+    void FollowDevicePixelRatio();
     void ClearAndRebuild();
     void SetEraseColor(const QColor &color);
     void UpdateTimer();
@@ -128,6 +134,7 @@ private:
     bool m_goAndBack = false;
 
     QFont m_stripFont;
+    // The strip at the device pixel ratio it was built for.
     QImage m_strip;
     quint16 m_stripWidth = 0;
     // Where the strip goes: the label's width, the strip's height centred vertically.

@@ -33,13 +33,18 @@ void MakeMarquee(TScrollingLabel &label, int repeats) {
     label.setTextSize(8);
 }
 
-// The strip such a label scrolls: the caption in Arial 8 points, 11 pixels at 96 dpi.
-QImage MarqueeStrip(const TScrollingLabel &label) {
+QFont MarqueeFont() {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
-    const QImage strip = RenderTextStrip(label.Caption(), font, qRgb(0, 0, 0),
-                                         label.palette().color(QPalette::Button).rgb(), 129);
-    return strip;
+    return font;
+}
+
+// The strip such a label scrolls, at its device pixel ratio: the caption in Arial 8 points,
+// 11 pixels at 96 dpi.
+QImage MarqueeStrip(const TScrollingLabel &label) {
+    return RenderTextStrip(
+        PadCaption(label.Caption(), QFontMetrics(MarqueeFont()), 129), MarqueeFont(), qRgb(0, 0, 0),
+        label.palette().color(QPalette::Button).rgb(), label.devicePixelRatioF());
 }
 
 // Processor time in nanoseconds: on a busy machine the time a tick waits for a core is not
@@ -80,15 +85,18 @@ void TickBench(benchmark::State &state) {
     TScrollingLabel label;
     MakeMarquee(label, int(state.range(0)));
     const QImage strip = MarqueeStrip(label);
-    QImage surface(label.size(), QImage::Format_RGB32);
+    const qreal ratio = strip.devicePixelRatio();
+    QImage surface((QSizeF(label.size()) * ratio).toSize(), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
     QPainter painter(&surface);
-    const QPointF at(0, label.height() / 2 - strip.height() / 2);
+    const QPointF at(0, label.height() / 2 - QFontMetrics(MarqueeFont()).height() / 2);
 
     const long allocationsBefore = g_allocations;
     const double start = CpuNanoseconds();
     for (auto _ : state) {
         label.TimerTick();
-        DrawRotatedStrip(painter, at, strip, label.Offset(), label.width());
+        DrawRotatedStrip(painter, at, strip, qRound(label.Offset() * ratio),
+                         qRound(label.width() * ratio));
         benchmark::ClobberMemory();
     }
     ReportPerTick(state, start, g_allocations - allocationsBefore, strip);
@@ -120,7 +128,7 @@ QImage LongTextStrip() {
     while (QFontMetrics(font).horizontalAdvance(text) < 1000) {
         text += kCaption;
     }
-    const QImage strip = RenderTextStrip(text, font, qRgb(0, 0, 0), qRgb(240, 240, 240), 0);
+    const QImage strip = RenderTextStrip(text, font, qRgb(0, 0, 0), qRgb(240, 240, 240));
     return strip.copy(0, 0, 1000, 14);
 }
 

@@ -17,26 +17,33 @@ QRgb Background(const TScrollingLabel &label) {
     return label.BackGroundColor().Resolve(label.palette()).rgb();
 }
 
-} // namespace
-
-QImage ExpectedStrip(const TScrollingLabel &label) {
-    const bool dots = label.Screen_Mode() == TScrollingLabel::SmDot;
+// The face, style and size the label's properties name.
+QFont StripFont(const TScrollingLabel &label) {
     QFont font(label.TextFontName());
     font.setPixelSize(int(std::lround(label.TextSize() * kPixelsPerInch / 72)));
     font.setBold(label.TextStyle().testFlag(TScrollingLabel::fsBold));
     font.setItalic(label.TextStyle().testFlag(TScrollingLabel::fsItalic));
     font.setUnderline(label.TextStyle().testFlag(TScrollingLabel::fsUnderline));
     font.setStrikeOut(label.TextStyle().testFlag(TScrollingLabel::fsStrikeOut));
-    if (dots) {
+    if (label.Screen_Mode() == TScrollingLabel::SmDot) {
         font.setStyleStrategy(QFont::NoAntialias);
     }
+    return font;
+}
+
+} // namespace
+
+QImage ExpectedStrip(const TScrollingLabel &label) {
+    const bool dots = label.Screen_Mode() == TScrollingLabel::SmDot;
+    const QFont font = StripFont(label);
     const QRgb text = label.TextColor().Resolve(label.palette()).rgb();
     const double minWidth = dots ? double(label.width()) / label.Dot_Size() : label.width();
-    const QImage strip = RenderTextStrip(label.Caption(), font, text, Background(label), minWidth);
+    const QString caption = PadCaption(label.Caption(), QFontMetrics(font), minWidth);
     if (!dots) {
-        return strip;
+        return RenderTextStrip(caption, font, text, Background(label), label.devicePixelRatioF());
     }
-    return ReferenceLedPicture(strip, text, label.LedOffColor().Resolve(label.palette()).rgb(),
+    return ReferenceLedPicture(RenderTextStrip(caption, font, text, Background(label)), text,
+                               label.LedOffColor().Resolve(label.palette()).rgb(),
                                Background(label), label.Dot_Size(), label.Blank_Size());
 }
 
@@ -57,12 +64,19 @@ QImage Placed(const QImage &strip, int offset, QSize size, int top, QRgb backgro
 
 QImage ExpectedPicture(const TScrollingLabel &label) {
     const QImage strip = ExpectedStrip(label);
-    return Placed(strip, label.Offset(), label.size(), label.height() / 2 - strip.height() / 2,
+    const qreal ratio = strip.devicePixelRatio();
+    // Plain text is as high as the font's line in logical pixels; LEDs are drawn at a ratio of 1.
+    const int height = ratio == 1 ? strip.height() : QFontMetrics(StripFont(label)).height();
+    const int top = label.height() / 2 - height / 2;
+    return Placed(strip, int(std::lround(label.Offset() * ratio)),
+                  (QSizeF(label.size()) * ratio).toSize(), int(std::lround(top * ratio)),
                   Background(label));
 }
 
 QImage Picture(QWidget &widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage picture = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(1);
+    return picture;
 }
 
 QImage ShownStrip(TScrollingLabel &label, int stripHeight) {

@@ -124,7 +124,7 @@ void LedPictureTest::matchesEllipseDrawing() {
 
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
-    QImage strip = RenderTextStrip(QStringLiteral("Valutix v2 - é €"), font, kText, kBack, 0);
+    QImage strip = RenderTextStrip(QStringLiteral("Valutix v2 - é €"), font, kText, kBack);
     // Scatter a few other colours so unlit LEDs of every kind appear as well.
     QRandomGenerator random(dotSize * 100 + blankSize);
     for (int i = 0; i < 40; ++i) {
