@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "NumberSeparators.h"
+#include "PixelArtIconEngine.h"
 
 #include <QFont>
 #include <QIcon>
@@ -9,12 +10,9 @@
 
 namespace {
 
+// The 32 x 32 master, sharp at whatever size and density the desktop asks for.
 QIcon ApplicationIcon() {
-    QIcon icon(QStringLiteral(":/icons/valutix.png"));
-    for (const int size : {16, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/valutix-%1.png").arg(size));
-    }
-    return icon;
+    return QIcon(new PixelArtIconEngine(QStringLiteral(":/icons/valutix.png")));
 }
 
 } // namespace
