@@ -89,7 +89,8 @@ public:
     // What the timer runs at each tick: moves Offset by Scroll_Step, wraps, asks for a paint.
     void TimerTick();
 
-    // The strip's width in pixels: the limit of Offset and Scroll_Step, the tick's wrap point.
+    // The strip's width in logical pixels: the limit of Offset and Scroll_Step, the tick's wrap
+    // point.
     quint16 StripWidth() const { return m_stripWidth; }
 
 signals:
@@ -111,6 +112,7 @@ private:
     void BuildStrip(QString text);
     // Rebuilds the strip when the screen's device pixel ratio is no longer the strip's.
     void FollowDevicePixelRatio();
+    // What a visual setter does: ClearBackground, BuildStrip, then a paint request.
     void ClearAndRebuild();
     void SetEraseColor(const QColor &color);
     void UpdateTimer();

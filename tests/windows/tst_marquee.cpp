@@ -10,8 +10,13 @@
 #include <QGroupBox>
 #include <QScreen>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+
+// Opens a modal window over the main window and returns when it is closed.
+using OpenModal = std::function<void(TFrmPrincipale *)>;
+Q_DECLARE_METATYPE(OpenModal)
 
 namespace {
 
@@ -223,13 +228,18 @@ void TestMarquee::fullTurn() {
 }
 
 void TestMarquee::scrollsWhileModalWindowIsOpen_data() {
-    QTest::addColumn<bool>("about");
-    QTest::newRow("quit confirmation") << false;
-    QTest::newRow("about window") << true;
+    QTest::addColumn<OpenModal>("open");
+    QTest::newRow("quit confirmation") << OpenModal([](TFrmPrincipale *window) {
+        window->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    });
+    QTest::newRow("about window") << OpenModal([](TFrmPrincipale *window) {
+        TFrmAbout about(window);
+        about.exec();
+    });
 }
 
 void TestMarquee::scrollsWhileModalWindowIsOpen() {
-    QFETCH(bool, about);
+    QFETCH(OpenModal, open);
     ShowWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QList<int> offsetsWhileOpen;
@@ -251,12 +261,7 @@ void TestMarquee::scrollsWhileModalWindowIsOpen() {
     });
     closer.start(10);
 
-    if (about) {
-        TFrmAbout window(m_window.get());
-        window.exec();
-    } else {
-        m_window->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-    }
+    open(m_window.get());
     closer.stop();
     disconnect(ScrollTimer(), nullptr, this, nullptr);
 
