@@ -69,6 +69,8 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
             Guarded([this] { InfosPratiques1Click(); }));
     connect(new FormActivation(this), &FormActivation::activated, this,
             Guarded([this] { FormActivate(); }));
+    // A marquee tick that fails is reported like any handler's error; its timer keeps ticking.
+    connect(m_ui->ScrollingLabel1, &TScrollingLabel::tickFailed, this, &ShowErrorBox);
 
     m_radios = {m_ui->RadioButtonFrancsEuros,  m_ui->RadioButtonEurosFrancs,
                 m_ui->RadioButtonDollarsEuros, m_ui->RadioButtonEurosDollars,
