@@ -1,10 +1,18 @@
+#include "CommandLine.h"
+#include "DisplayFailureGuard.h"
 #include "SystemLocaleSource.h"
 #include "ValutixApplication.h"
 #include "WindowSet.h"
 
 int main(int argc, char *argv[]) {
+    const CommandLine commandLine(argc, argv);
+    if (const std::optional<int> status = commandLine.Answer(argc, argv)) {
+        return *status;
+    }
     SystemLocaleSource locale;
+    DisplayFailureGuard displayFailure;
     ValutixApplication application(argc, argv, locale);
+    displayFailure.Release();
     WindowSet windows;
     windows.ShowMainWindow();
     return application.exec();
