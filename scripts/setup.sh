@@ -21,6 +21,8 @@ packages=(
   valgrind linux-perf hyperfine gawk
   # the Debian package, its manual pages and completion
   dpkg-dev debhelper lintian debootstrap fakeroot pandoc bash-completion
+  # the fish completion's test
+  fish
 )
 
 sudo=""
