@@ -3,9 +3,10 @@
 #   Quick part (--quick): builds it with scripts/package.sh (or takes the DEB given), runs lintian, and
 #   compares its file list, control fields and dependencies with what they must be.
 #   Full test (default): then installs it with apt into a fresh Debian 12 root made by debootstrap,
-#   runs valutix-cli there with a French locale, starts valutix from the root under Xvfb until its main
-#   window shows, purges the package and checks that nothing of it is left. It fails when the root
-#   cannot be made. The base system's packages are cached in ~/.cache/valutix between runs.
+#   runs valutix-cli there with a French locale and valutix --version, starts valutix from the root
+#   under Xvfb until its main window shows, purges the package and checks that nothing of it is left.
+#   It fails when the root cannot be made. The base system's packages are cached in ~/.cache/valutix
+#   between runs.
 # Usage: scripts/test-package.sh [--quick] [DEB]   (as root: debootstrap and chroot need it)
 set -euo pipefail
 
@@ -90,6 +91,9 @@ echo "installed with its dependencies into a fresh Debian 12 root"
 converted=$(in_root LC_ALL=fr_FR.UTF-8 valutix-cli convert 100)
 [ "$converted" = "655,96 FRF" ] || fail "valutix-cli convert 100 printed '$converted'"
 echo "valutix-cli convert 100: $converted"
+version=$(in_root valutix --version)
+[ "$version" = "valutix $(dpkg-deb -f "$deb" Version | cut -d- -f1)" ] || fail "valutix --version printed '$version'"
+echo "valutix --version, with no display: $version"
 
 # The root's program on the host's X server, which it reaches through the server's abstract socket.
 in_root DISPLAY="$DISPLAY" LC_ALL=fr_FR.UTF-8 valutix >"$work/valutix.log" 2>&1 &

@@ -44,7 +44,8 @@ void DisplayFailureGuard::Release() {
 void DisplayFailureGuard::Handle(QtMsgType type, const QMessageLogContext &context,
                                  const QString &text) {
     if (type == QtFatalMsg) {
-        // Qt aborts once this returns; the warnings held so far only restate the failure.
+        // Qt would abort once this returns, so the program ends here; the warnings held so far
+        // only restate the failure.
         std::fprintf(stderr,
                      "valutix : impossible d’ouvrir l’affichage (DISPLAY %s, WAYLAND_DISPLAY %s)\n",
                      EnvironmentValue("DISPLAY").constData(),
