@@ -2,7 +2,7 @@
 # Loads the completion for valutix-cli the way bash-completion does on first use, from a completions
 # folder where the file has its installed name, then completes each command line of the table below
 # (the cursor at its end) and compares the candidates.
-# Usage: complete.sh BASH_COMPLETION_SCRIPT COMPLETION_FILE
+# Usage: complete-bash.sh BASH_COMPLETION_SCRIPT COMPLETION_FILE
 set -uo pipefail
 
 home=$(mktemp -d)
