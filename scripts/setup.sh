@@ -27,6 +27,8 @@ packages=(
   units
   # the Debian package, its manual pages and completion
   dpkg-dev debhelper lintian debootstrap fakeroot pandoc bash-completion
+  # the fish completion's test
+  fish
 )
 
 sudo=""

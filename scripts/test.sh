@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, checks the C++ files' format, builds everything and runs every test:
 #   1. the whole program with warnings as errors, and all its tests (widgets headless, one real X server);
-#   2. the core again under AddressSanitizer and UndefinedBehaviorSanitizer, with a bounded fuzz run.
+#   2. the core again under AddressSanitizer and UndefinedBehaviorSanitizer, with a bounded fuzz run;
+#   3. the Debian package: built from a clean copy, lintian, its file list and dependencies.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +21,6 @@ CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=De
 cmake --build build/sanitize -j "$jobs"
 # The core and companion tests, then the fuzz target for 60 s; any report stops the run.
 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/sanitize --output-on-failure
+
+# The quick part of the package test; scripts/test-package.sh without --quick also installs it into a fresh root.
+bash scripts/test-package.sh --quick

@@ -26,7 +26,7 @@ ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSourc
     // No display name: Qt would append it to every window caption, the dialogs' included.
     setApplicationName(QStringLiteral("valutix"));
     setApplicationVersion(QStringLiteral(VALUTIX_VERSION));
-    setDesktopFileName(QStringLiteral("io.github.valutix.Valutix"));
+    setDesktopFileName(QStringLiteral("io.github.valutix.valutix"));
     setWindowIcon(ApplicationIcon());
 }
 

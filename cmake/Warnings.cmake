@@ -1,0 +1,32 @@
+# The project's warning flags, by compiler, on an interface target that every target links, so that the tree
+# also builds with MSVC; VALUTIX_WERROR makes them errors.
+add_library(valutix_warnings INTERFACE)
+if(MSVC)
+    target_compile_options(valutix_warnings INTERFACE /W4 /permissive- $<$<BOOL:${VALUTIX_WERROR}>:/WX>)
+else()
+    target_compile_options(valutix_warnings INTERFACE
+        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion $<$<BOOL:${VALUTIX_WERROR}>:-Werror>)
+endif()
+
+# Names every compiled target under `directory` that does not link valutix_warnings: an error where
+# warnings are errors, else a warning. Run once all directories are added.
+function(valutix_check_warnings directory)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+            get_target_property(libraries ${target} LINK_LIBRARIES)
+            if(NOT "valutix_warnings" IN_LIST libraries)
+                if(VALUTIX_WERROR)
+                    message(SEND_ERROR "${target} does not link valutix_warnings")
+                else()
+                    message(WARNING "${target} does not link valutix_warnings")
+                endif()
+            endif()
+        endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        valutix_check_warnings(${subdirectory})
+    endforeach()
+endfunction()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a clean copy of the checkout (what git would commit now) with
+# dpkg-buildpackage; prints the path of build/package/valutix_<version>_<arch>.deb.
+# Run scripts/setup.sh first: it installs the build dependencies that debian/control names.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=$PWD/build/package
+rm -rf "$out"
+mkdir -p "$out/src"
+# The working tree as git sees it, ignored files left out, through an index of its own so that the
+# checkout's index is not touched.
+index=$(mktemp)
+trap 'rm -f "$index"' EXIT
+GIT_INDEX_FILE=$index git read-tree HEAD
+GIT_INDEX_FILE=$index git add --all
+git archive "$(GIT_INDEX_FILE=$index git write-tree)" | tar -x -C "$out/src"
+
+if command -v ccache >/dev/null; then
+  export VALUTIX_CMAKE_ARGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+(cd "$out/src" && dpkg-buildpackage --build=binary --no-sign) >"$out/build.log" 2>&1 || {
+  tail -15 "$out/build.log" | cut -c1-300 >&2
+  echo "package.sh: dpkg-buildpackage failed; the whole log is $out/build.log" >&2
+  exit 1
+}
+version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+ls "$out/valutix_${version}_$(dpkg --print-architecture).deb"
