@@ -8,7 +8,7 @@ namespace {
 // Units of the other currency per euro, each the extended value nearest to the decimal.
 constexpr long double kFrancsRate = 6.55957L;
 constexpr long double kDollarsRate = 0.86L;
-// The two pound directions have always used different rates: a round trip loses money.
+// The two pound directions use different rates on purpose: a round trip loses money.
 constexpr long double kLivresIntoEurosRate = 0.6126L;
 constexpr long double kLivresOutOfEurosRate = 0.6L;
 constexpr long double kYenRate = 107.8L;

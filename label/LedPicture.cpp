@@ -19,14 +19,14 @@ struct LedSpan {
 // outline in a box whose right and bottom edges are exclusive, at the device pixel ratio. Every
 // LED is that same shape moved by whole device pixels, so it can be stamped instead of drawn.
 std::vector<LedSpan> LedShape(int radius, qreal ratio) {
-    const int margin = 2;
-    const int side = int(std::ceil(2 * radius * ratio)) + 2 * margin;
+    constexpr int kMargin = 2;
+    const int side = int(std::ceil(2 * radius * ratio)) + 2 * kMargin;
     QImage scratch(side, side, QImage::Format_RGB32);
     scratch.setDevicePixelRatio(ratio);
     scratch.fill(Qt::black);
     {
         QPainter painter(&scratch);
-        painter.translate(margin / ratio + radius, margin / ratio + radius);
+        painter.translate(kMargin / ratio + radius, kMargin / ratio + radius);
         painter.setPen(QPen(Qt::white, 1));
         painter.setBrush(Qt::white);
         painter.drawEllipse(QRect(-radius, -radius, 2 * radius - 1, 2 * radius - 1));

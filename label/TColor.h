@@ -42,6 +42,7 @@ private:
     std::uint32_t m_value = 0;
 };
 
+// Each named colour is called as a layout writes it, the name that FromName reads and Name writes.
 inline constexpr TColor clBlack = TColor::Rgb(0, 0, 0);
 inline constexpr TColor clMaroon = TColor::Rgb(128, 0, 0);
 inline constexpr TColor clSilver = TColor::Rgb(192, 192, 192);

@@ -14,18 +14,19 @@ public:
         : m_label(label) {
         label.installEventFilter(this);
     }
-    QList<int> offsets;
+    const QList<int> &Offsets() const { return m_offsets; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Paint) {
-            offsets.append(m_label.Offset());
+            m_offsets.append(m_label.Offset());
         }
         return false;
     }
 
 private:
     TScrollingLabel &m_label;
+    QList<int> m_offsets;
 };
 
 } // namespace
@@ -81,8 +82,8 @@ void LabelLayoutTest::firstPaintShowsTheStoredOffset() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QTRY_VERIFY(!paints.offsets.isEmpty());
-    QCOMPARE(paints.offsets.first(), 102);
+    QTRY_VERIFY(!paints.Offsets().isEmpty());
+    QCOMPARE(paints.Offsets().first(), 102);
     QCOMPARE(Picture(label), ExpectedPicture(label));
 }
 

@@ -94,23 +94,26 @@ class Window : public QWidget {
 public:
     Window() {
         resize(300, 80);
-        marquee.setGeometry(8, 8, 129, 25);
-        marquee.setCaption(kText);
-        marquee.setTextColor(clBlack);
-        marquee.setTextSize(8);
-        label.setGeometry(8, 40, 200, 25);
-        label.setFont(Arial8());
-        label.setText(kText);
-        QPalette palette = label.palette();
+        m_marquee.setGeometry(8, 8, 129, 25);
+        m_marquee.setCaption(kText);
+        m_marquee.setTextColor(clBlack);
+        m_marquee.setTextSize(8);
+        m_label.setGeometry(8, 40, 200, 25);
+        m_label.setFont(Arial8());
+        m_label.setText(kText);
+        QPalette palette = m_label.palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         palette.setColor(QPalette::Window, Background());
-        label.setPalette(palette);
-        label.setAutoFillBackground(true);
+        m_label.setPalette(palette);
+        m_label.setAutoFillBackground(true);
     }
-    QRgb Background() const { return marquee.palette().color(QPalette::Button).rgb(); }
+    QRgb Background() const { return m_marquee.palette().color(QPalette::Button).rgb(); }
+    TScrollingLabel &Marquee() { return m_marquee; }
+    QLabel &Label() { return m_label; }
 
-    TScrollingLabel marquee{this};
-    QLabel label{this};
+private:
+    TScrollingLabel m_marquee{this};
+    QLabel m_label{this};
 };
 
 } // namespace
@@ -131,16 +134,16 @@ void LabelSharpnessTest::textIsAsSharpAsALabel() {
     const qreal scale = window.devicePixelRatioF();
     const QRgb background = window.Background();
 
-    const QImage marquee = Picture(window.marquee);
-    const QImage label = Picture(window.label);
+    const QImage marquee = Picture(window.Marquee());
+    const QImage label = Picture(window.Label());
 
     // Twice the pixels at scale 2; the logical geometry as at scale 1.
-    QCOMPARE(window.marquee.grab().devicePixelRatio(), scale);
+    QCOMPARE(window.Marquee().grab().devicePixelRatio(), scale);
     QCOMPARE(marquee.size(), (QSizeF(129, 25) * scale).toSize());
     const QFontMetrics metrics(Arial8());
-    QCOMPARE(int(window.marquee.StripWidth()),
+    QCOMPARE(int(window.Marquee().StripWidth()),
              metrics.horizontalAdvance(PadCaption(kText, metrics, 129)));
-    QCOMPARE(marquee, ExpectedPicture(window.marquee));
+    QCOMPARE(marquee, ExpectedPicture(window.Marquee()));
     // The glyphs are the label's own, pixel for pixel.
     QCOMPARE(Ink(marquee, background), Ink(label, background));
 
@@ -165,8 +168,8 @@ void LabelSharpnessTest::textIsAsSharpAsALabel() {
 
 void LabelSharpnessTest::ledsAtDeviceResolution() {
     Window window;
-    window.marquee.setScreen_Mode(TScrollingLabel::SmDot);
-    window.marquee.resize(129, 50);
+    window.Marquee().setScreen_Mode(TScrollingLabel::SmDot);
+    window.Marquee().resize(129, 50);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const qreal scale = window.devicePixelRatioF();
@@ -177,8 +180,8 @@ void LabelSharpnessTest::ledsAtDeviceResolution() {
     const QImage once =
         RenderLedPicture(text, qRgb(0, 0, 0), qRgb(128, 0, 0), window.Background(), 2, 1);
 
-    QCOMPARE(int(window.marquee.StripWidth()), LedPictureSize(text.size(), 2, 1).width());
-    const QImage shown = Picture(window.marquee);
+    QCOMPARE(int(window.Marquee().StripWidth()), LedPictureSize(text.size(), 2, 1).width());
+    const QImage shown = Picture(window.Marquee());
     QCOMPARE(shown.size(), (QSizeF(129, 50) * scale).toSize());
     // At scale 1 the visible part of the picture, 129 columns centred in the 50 rows.
     const QImage visible = once.copy(0, 0, 129, once.height());
@@ -207,17 +210,17 @@ void LabelSharpnessTest::movesToADenserScreen() {
     window.move(ordinary->geometry().topLeft() + QPoint(10, 10));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.marquee.grab().devicePixelRatio(), 1.0);
-    window.marquee.setOffset(40);
-    const int stripWidth = window.marquee.StripWidth();
+    QCOMPARE(window.Marquee().grab().devicePixelRatio(), 1.0);
+    window.Marquee().setOffset(40);
+    const int stripWidth = window.Marquee().StripWidth();
 
     window.move(dense->geometry().topLeft() + QPoint(10, 10));
 
     QTRY_COMPARE(window.windowHandle()->screen(), dense);
-    QTRY_COMPARE(window.marquee.devicePixelRatioF(), dense->devicePixelRatio());
-    QCOMPARE(Picture(window.marquee), ExpectedPicture(window.marquee));
-    QCOMPARE(int(window.marquee.StripWidth()), stripWidth);
-    QCOMPARE(window.marquee.Offset(), 40);
+    QTRY_COMPARE(window.Marquee().devicePixelRatioF(), dense->devicePixelRatio());
+    QCOMPARE(Picture(window.Marquee()), ExpectedPicture(window.Marquee()));
+    QCOMPARE(int(window.Marquee().StripWidth()), stripWidth);
+    QCOMPARE(window.Marquee().Offset(), 40);
 }
 
 QTEST_MAIN(LabelSharpnessTest)
