@@ -8,7 +8,6 @@
 // Reads an amount typed by the user. Throws EConvertError for a text that is no
 // number and EOverflow for a number beyond the range of a double.
 double ParseAmount(std::string_view text, const NumberSeparators &separators);
-double ParseAmount(std::string_view text);
 
 // The message of the EConvertError that ParseAmount throws for this text.
 std::string NoNumberMessage(std::string_view text);
@@ -16,7 +15,6 @@ std::string NoNumberMessage(std::string_view text);
 // Writes an amount for display: at most seven significant digits, two decimals,
 // scientific form from ten million on. Never throws.
 std::string FormatAmount(double value, const NumberSeparators &separators);
-std::string FormatAmount(double value);
 
 // What the amount field does with one typed character.
 struct FilteredKey {

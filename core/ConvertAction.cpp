@@ -47,8 +47,3 @@ ConvertOutcome ConvertAmount(std::string_view amountText,
                          std::string(CurrencyMarkText(info.initialMark)),
                          std::string(CurrencyMarkText(info.convertedMark))};
 }
-
-ConvertOutcome ConvertAmount(std::string_view amountText,
-                             std::optional<ConversionDirection> direction) {
-    return ConvertAmount(amountText, direction, CurrentNumberSeparators());
-}

@@ -33,8 +33,6 @@ SelectDirection(const std::function<bool(ConversionDirection)> &isChecked);
 ConvertOutcome ConvertAmount(std::string_view amountText,
                              std::optional<ConversionDirection> direction,
                              const NumberSeparators &separators);
-ConvertOutcome ConvertAmount(std::string_view amountText,
-                             std::optional<ConversionDirection> direction);
 
 // The converted amount itself: one extended-precision operation, narrowed once.
 // Throws EOverflow when the result is beyond the range of a double.

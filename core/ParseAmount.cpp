@@ -194,7 +194,7 @@ EConvertError NoNumber(std::string_view text) {
 } // namespace
 
 double ParseAmount(std::string_view text, const NumberSeparators &separators) {
-    const std::optional<AmountSyntax> syntax = AmountScanner(text, separators.DecimalMark).Scan();
+    const std::optional<AmountSyntax> syntax = AmountScanner(text, separators.decimalMark).Scan();
     if (!syntax) {
         throw NoNumber(text);
     }
@@ -203,10 +203,6 @@ double ParseAmount(std::string_view text, const NumberSeparators &separators) {
         throw NoNumber(text);
     }
     return NarrowToDouble(syntax->negative ? -magnitude : magnitude);
-}
-
-double ParseAmount(std::string_view text) {
-    return ParseAmount(text, CurrentNumberSeparators());
 }
 
 std::string NoNumberMessage(std::string_view text) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumberSeparators.h"
+#include "LocaleSource.h"
 
 // The user's locale for numbers, as Qt reads it: LC_ALL, then LC_NUMERIC, then LANG, with
 // Qt's own locale tables, so it works where the C library has no such locale generated.

@@ -29,10 +29,17 @@ sleep 3 # start-up work and first paints are not idle time
 
 # The marquee must be moving, or the sample says nothing about it.
 import -window "$main" "rgb:$work/before.rgb"
-sleep 0.5
-import -window "$main" "rgb:$work/after.rgb"
-if cmp -s "$work/before.rgb" "$work/after.rgb"; then
-  echo "the main window did not change in 0.5 s: is the marquee scrolling?" >&2
+moved=false
+for _ in $(seq 50); do
+  import -window "$main" "rgb:$work/after.rgb"
+  if ! cmp -s "$work/before.rgb" "$work/after.rgb"; then
+    moved=true
+    break
+  fi
+  sleep 0.1
+done
+if [ "$moved" = false ]; then
+  echo "the main window did not change in 5 s: is the marquee scrolling?" >&2
   exit 1
 fi
 

@@ -22,6 +22,30 @@ window_titled() {
   fi
 }
 
+# drawn ID: whether the window shows its controls, not a bare fill.
+drawn() {
+  local colours
+  colours=$(import -window "$1" png:- 2>/dev/null | identify -format %k - 2>/dev/null) || return 1
+  [ "$colours" -gt 16 ]
+}
+
+# settled ID: whether two pictures of the window in a row are the same (the marquee's window never
+# is, and is taken once drawn).
+settled() {
+  import -window "$1" "rgb:$work/first.rgb" && import -window "$1" "rgb:$work/second.rgb" &&
+    cmp -s "$work/first.rgb" "$work/second.rgb"
+}
+
+# await SECONDS COMMAND...: runs COMMAND until it succeeds, for at most SECONDS.
+await() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
 # shot FILE TITLE [KEY...]: starts the program, presses the keys in its main window, waits for the
 # window titled TITLE, saves it as docs/FILE.png and ends the program.
 shot() {
@@ -34,7 +58,10 @@ shot() {
     xdotool windowfocus --sync "$main" key --delay 100 "$@"
   fi
   window=$(window_titled "$title")
-  sleep 0.5 # let the window finish painting
+  await 20 drawn "$window" || echo "docs/$file.png: the window shows no controls" >&2
+  if [ "$title" != "Valutix v2" ]; then
+    await 20 settled "$window" || echo "docs/$file.png: the window keeps changing" >&2
+  fi
   import -window "$window" "docs/$file.png"
   kill "$program_pid"
   wait "$program_pid" || true # ended by the signal, as intended

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds everything and runs every test:
+# Sets up a Debian 12 machine, checks the C++ files' format, builds everything and runs every test:
 #   1. the whole program with warnings as errors, and all its tests (widgets headless, one real X server);
 #   2. the core again under AddressSanitizer and UndefinedBehaviorSanitizer, with a bounded fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+bash scripts/check-format.sh
 
 jobs=$(nproc)
 

@@ -6,59 +6,62 @@
 #include "Exception.h"
 #include "FloatLiteral.h"
 
+#include <array>
 #include <cstdio>
 
 namespace {
 
-CliLine Failure(const std::string &shownText) {
-    return {"error: " + shownText, false};
+bool Failure(std::string_view shownText, std::string &line) {
+    line += "error: ";
+    line += shownText;
+    return false;
 }
 
-std::string HexadecimalText(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%a", value);
-    return text;
+bool Parse(std::string_view input, const NumberSeparators &separators, std::string &line) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%a", ParseAmount(input, separators));
+    line += text.data();
+    return true;
 }
 
-CliLine Parse(std::string_view input, const NumberSeparators &separators) {
-    return {HexadecimalText(ParseAmount(input, separators)), true};
-}
-
-CliLine Format(std::string_view input, const NumberSeparators &separators) {
+bool Format(std::string_view input, const NumberSeparators &separators, std::string &line) {
     const std::optional<double> value = ReadFloatLiteral(input);
     if (!value) {
         // The same words as the program's own complaint about a text that is no number.
-        return Failure(ErrorBoxText(NoNumberMessage(input)));
+        return Failure(ErrorBoxText(NoNumberMessage(input)), line);
     }
-    return {FormatAmount(*value, separators), true};
+    line += FormatAmount(*value, separators);
+    return true;
 }
 
 // What the copy command would put on the clipboard.
-CliLine Convert(std::string_view input, ConversionDirection direction,
-                const NumberSeparators &separators) {
+bool Convert(std::string_view input, ConversionDirection direction,
+             const NumberSeparators &separators, std::string &line) {
     const ConvertOutcome outcome = ConvertAmount(input, direction, separators);
     if (const auto *message = std::get_if<ConvertMessage>(&outcome)) {
-        return Failure(message->text);
+        return Failure(message->text, line);
     }
     const auto &result = std::get<ConvertResult>(outcome);
-    return {result.resultText + result.convertedMark, true};
+    line += result.resultText;
+    line += result.convertedMark;
+    return true;
 }
 
 } // namespace
 
-CliLine RunCliCommand(const CliOptions &options, std::string_view input,
-                      const NumberSeparators &separators) {
+bool RunCliCommand(const CliOptions &options, std::string_view input,
+                   const NumberSeparators &separators, std::string &line) {
     try {
         switch (options.command) {
         case CliCommand::Parse:
-            return Parse(input, separators);
+            return Parse(input, separators, line);
         case CliCommand::Format:
-            return Format(input, separators);
+            return Format(input, separators, line);
         case CliCommand::Convert:
-            return Convert(input, options.direction, separators);
+            return Convert(input, options.direction, separators, line);
         }
     } catch (const Exception &error) {
-        return Failure(ErrorBoxText(error.Message()));
+        return Failure(ErrorBoxText(error.Message()), line);
     }
-    return Failure("unknown command");
+    return Failure("unknown command", line);
 }

@@ -6,11 +6,7 @@
 #include <string>
 #include <string_view>
 
-// The output line for one input, without its newline, and whether the input succeeded.
-struct CliLine {
-    std::string text;
-    bool succeeded;
-};
-
-CliLine RunCliCommand(const CliOptions &options, std::string_view input,
-                      const NumberSeparators &separators);
+// Appends the output line for one input, without its newline, to `line`, whose storage a caller
+// can reuse from line to line; true when the input succeeded.
+bool RunCliCommand(const CliOptions &options, std::string_view input,
+                   const NumberSeparators &separators, std::string &line);

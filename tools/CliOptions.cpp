@@ -9,7 +9,9 @@ const char *const kCliUsage =
     "valutix-cli format  [SEPARATORS] [NUMBER...]\n"
     "valutix-cli convert [SEPARATORS] [--direction NAME] [AMOUNT...]\n"
     "SEPARATORS: --decimal-mark C | --group-mark C | --no-group-mark   (C: one character; "
-    "default: the user's locale, read as the program reads it)\n";
+    "default: the user's locale, read as the program reads it)\n"
+    "With no inputs after the options, reads one input per line from standard input; a line ends "
+    "at a newline, or at a carriage return just before one (CR LF).\n";
 
 namespace {
 

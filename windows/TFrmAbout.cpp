@@ -13,13 +13,18 @@ TFrmAbout *FrmAbout = nullptr;
 namespace {
 
 // Where the window first appears, its frame's top-left corner on the screen.
-constexpr QPoint designedPosition{308, 147};
+constexpr QPoint kDesignedPosition{308, 147};
 
 // Client heights. Folded, the window ends between the close button (bottom 145) and the memo
 // (top 160); unfolded, it holds the whole memo (bottom 289) with 2 px to spare. The frame is the
 // window manager's, so the client height is what stays the same from one desktop to another.
-constexpr int foldedHeight = 153;
-constexpr int unfoldedHeight = 291;
+constexpr int kFoldedHeight = 153;
+constexpr int kUnfoldedHeight = 291;
+
+// Title bar, system menu and close box; no minimize or maximize box.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowCloseButtonHint;
 
 } // namespace
 
@@ -27,12 +32,11 @@ TFrmAbout::TFrmAbout(QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TFrmAbout>()) {
     m_ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kWindowFlags);
     // Only the main window ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedWidth(width() + CaptionFit::Apply(this));
-    move(designedPosition);
+    move(kDesignedPosition);
 
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFrmAbout::BitBtn1Click);
     connect(m_ui->CheckBox1, &QCheckBox::toggled, this, &TFrmAbout::CheckBox1Click);
@@ -74,9 +78,21 @@ void TFrmAbout::BitBtn1Click() {
 }
 
 void TFrmAbout::FormCreate() {
-    setFixedHeight(foldedHeight);
+    setFixedHeight(kFoldedHeight);
+    DescribeHistory();
 }
 
 void TFrmAbout::CheckBox1Click() {
-    setFixedHeight(m_ui->CheckBox1->isChecked() ? unfoldedHeight : foldedHeight);
+    setFixedHeight(m_ui->CheckBox1->isChecked() ? kUnfoldedHeight : kFoldedHeight);
+    DescribeHistory();
+}
+
+// Folded, the memo stays in the tab order below the visible area; a screen reader says so when
+// the focus reaches it.
+void TFrmAbout::DescribeHistory() {
+    m_ui->Memo1->setAccessibleDescription(
+        m_ui->CheckBox1->isChecked()
+            ? QStringLiteral("Les améliorations de chaque version")
+            : QStringLiteral("Liste repliée, hors de la fenêtre : cochez « Liste des "
+                             "améliorations » pour l'afficher"));
 }

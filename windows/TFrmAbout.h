@@ -28,6 +28,7 @@ private:
     void BitBtn1Click();
     void FormCreate();
     void CheckBox1Click();
+    void DescribeHistory();
 
     std::unique_ptr<Ui::TFrmAbout> m_ui;
 };

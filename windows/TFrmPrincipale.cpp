@@ -9,8 +9,7 @@
 #include "HandlerGuard.h"
 #include "KeyRouter.h"
 #include "RadioRing.h"
-#include "TFrmAbout.h"
-#include "TfrmInfos.h"
+#include "ResultAnnouncer.h"
 #include "ui_TFrmPrincipale.h"
 
 #include <QClipboard>
@@ -32,8 +31,9 @@ constexpr QPoint kDesignedPosition(320, 126);
 
 } // namespace
 
-TFrmPrincipale::TFrmPrincipale(QWidget *parent)
+TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *parent)
     : QMainWindow(parent, kWindowFlags)
+    , m_separators(separators)
     , m_ui(std::make_unique<Ui::TFrmPrincipale>()) {
     m_ui->setupUi(this);
     // Fixed client area below the menu bar; the window cannot be resized.
@@ -79,6 +79,7 @@ TFrmPrincipale::TFrmPrincipale(QWidget *parent)
         {m_ui->BtnInfos, m_ui->Button1, m_ui->BtnApropos, m_ui->BtnConvertir, m_ui->Button2},
         menuActions);
     m_ui->EditMontantInitial->installEventFilter(this);
+    m_announcer = new ResultAnnouncer(m_ui->GroupBoxResultat);
 }
 
 TFrmPrincipale::~TFrmPrincipale() = default;
@@ -91,8 +92,8 @@ bool TFrmPrincipale::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TFrmPrincipale::BtnConvertirClick() {
-    const ConvertOutcome outcome =
-        ConvertAmount(m_ui->EditMontantInitial->text().toStdString(), CheckedDirection());
+    const ConvertOutcome outcome = ConvertAmount(m_ui->EditMontantInitial->text().toStdString(),
+                                                 CheckedDirection(), m_separators);
     if (const auto *message = std::get_if<ConvertMessage>(&outcome)) {
         ShowPlainMessage(QString::fromStdString(message->text));
         if (message->focusAmountField) {
@@ -107,7 +108,7 @@ void TFrmPrincipale::BtnConvertirClick() {
 }
 
 void TFrmPrincipale::BtnAproposClick() {
-    ShowAbout();
+    emit aboutRequested();
 }
 
 void TFrmPrincipale::Button1Click() {
@@ -115,9 +116,11 @@ void TFrmPrincipale::Button1Click() {
 }
 
 void TFrmPrincipale::Button2Click() {
-    // The result and the marks stay: only the amount is cleared.
-    m_ui->EditMontantInitial->setText(QString());
+    // The result and the marks stay: only the amount is cleared. The focus moves first: a screen
+    // reader that sees the field's text change before its focus takes the field as focused
+    // already, and says nothing when the focus arrives.
     m_ui->EditMontantInitial->setFocus();
+    m_ui->EditMontantInitial->setText(QString());
 }
 
 bool TFrmPrincipale::EditMontantInitialKeyPress(QKeyEvent *event) {
@@ -145,7 +148,7 @@ bool TFrmPrincipale::EditMontantInitialKeyPress(QKeyEvent *event) {
 }
 
 void TFrmPrincipale::BtnInfosClick() {
-    ShowInfos();
+    emit informationRequested();
 }
 
 void TFrmPrincipale::Couper1Click() {
@@ -161,11 +164,11 @@ void TFrmPrincipale::Quitter1Click() {
 }
 
 void TFrmPrincipale::Apropos1Click() {
-    ShowAbout();
+    emit aboutRequested();
 }
 
 void TFrmPrincipale::InfosPratiques1Click() {
-    ShowInfos();
+    emit informationRequested();
 }
 
 void TFrmPrincipale::FormActivate() {
@@ -175,19 +178,6 @@ void TFrmPrincipale::FormActivate() {
 void TFrmPrincipale::Quit() {
     if (AskConfirmation(QStringLiteral("Êtes-vous sûr(e) de vouloir quitter ?"))) {
         QCoreApplication::quit();
-    }
-}
-
-// Without the window set around it, the main window has no about or information window.
-void TFrmPrincipale::ShowAbout() {
-    if (FrmAbout != nullptr) {
-        FrmAbout->ShowModal();
-    }
-}
-
-void TFrmPrincipale::ShowInfos() {
-    if (frmInfos != nullptr) {
-        frmInfos->ShowInFront();
     }
 }
 
@@ -202,9 +192,10 @@ void TFrmPrincipale::ShowResult(const QString &result, const QString &initialMar
     m_ui->EditMontantConverti2->setText(result);
     SetMark(m_ui->LabelDevisesInitiales, initialMark);
     SetMark(m_ui->LabelDevisesConverties, convertedMark);
-    // A screen reader reads the result together with its currency.
+    // A screen reader reads the result together with its currency, in the field and at once.
     m_ui->EditMontantConverti2->setAccessibleDescription(
         QStringLiteral("Résultat de la conversion : %1").arg(result + convertedMark));
+    m_announcer->Announce(result + convertedMark);
 }
 
 void TFrmPrincipale::SetMark(QLabel *label, const QString &mark) {

@@ -13,6 +13,8 @@ class TFrmPrincipale;
 class QKeyEvent;
 class QLabel;
 class QRadioButton;
+struct NumberSeparators;
+class ResultAnnouncer;
 
 // The main window: the eight conversion directions, the amount and the result with their
 // currency marks, the commands of the five buttons and the menu.
@@ -20,8 +22,14 @@ class TFrmPrincipale : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TFrmPrincipale(QWidget *parent = nullptr);
+    // Amounts are read and written with these separators, which must outlive the window.
+    explicit TFrmPrincipale(const NumberSeparators &separators, QWidget *parent = nullptr);
     ~TFrmPrincipale() override;
+
+signals:
+    // The user asks for the about window (shown modally) or the information window.
+    void aboutRequested();
+    void informationRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,15 +48,15 @@ private:
     void FormActivate();
 
     void Quit();
-    void ShowAbout();
-    void ShowInfos();
     std::optional<ConversionDirection> CheckedDirection() const;
     void ShowResult(const QString &result, const QString &initialMark,
                     const QString &convertedMark);
     static void SetMark(QLabel *label, const QString &mark);
 
+    const NumberSeparators &m_separators;
     std::unique_ptr<Ui::TFrmPrincipale> m_ui;
     QList<QRadioButton *> m_radios; // in the order of ConversionDirection
+    ResultAnnouncer *m_announcer;
 };
 
 // The one main window, set at start-up.

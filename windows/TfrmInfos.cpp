@@ -1,5 +1,6 @@
 #include "TfrmInfos.h"
 
+#include "AccessibleRoles.h"
 #include "CaptionFit.h"
 #include "ui_TfrmInfos.h"
 
@@ -12,19 +13,20 @@ TfrmInfos *frmInfos = nullptr;
 namespace {
 
 // Where the window first appears, its frame's top-left corner on the screen.
-constexpr QPoint designedPosition{280, 152};
+constexpr QPoint kDesignedPosition{280, 152};
 
 // X11 marks only dialogs as transient for their main window (WM_TRANSIENT_FOR), which keeps them
 // out of the taskbar; the boxes are those of a normal resizable window.
-constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
 TfrmInfos::TfrmInfos(QWidget *parent)
-    : QWidget(parent, dialogFlags)
+    : QWidget(parent, kWindowFlags)
     , m_ui(std::make_unique<Ui::TfrmInfos>()) {
+    UseAccessibleRoles();
     m_ui->setupUi(this);
     // Only the main window ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -32,7 +34,7 @@ TfrmInfos::TfrmInfos(QWidget *parent)
     m_ui->scrollContents->resize(m_ui->scrollContents->width() + wider,
                                  m_ui->scrollContents->height());
     resize(width() + wider, height());
-    move(designedPosition);
+    move(kDesignedPosition);
 
     connect(m_ui->BtnFermer, &QPushButton::clicked, this, &TfrmInfos::BtnFermerClick);
 }

@@ -1,7 +1,6 @@
 #include "ValutixApplication.h"
 
 #include "Dialogs.h"
-#include "NumberSeparators.h"
 #include "TScrollingLabel.h"
 
 #include <QFont>
@@ -44,12 +43,12 @@ ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSourc
 ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSource &locale,
                                        bool styleNamed)
     : QApplication(argc, argv)
-    , m_locale(locale) {
+    , m_locale(locale)
+    , m_separators(ReadNumberSeparators(locale)) {
     if (!styleNamed) {
         UseProgramStyle();
     }
-    LoadNumberSeparators(m_locale);
-    // The layouts were drawn with this face; fontconfig would pick DejaVu Sans, whose wider
+    // The layouts are drawn in this face; fontconfig would pick DejaVu Sans, whose wider
     // letters clip captions, where Liberation Sans keeps Arial's narrow metrics.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     // No display name: Qt would append it to every window caption, the dialogs' included.
@@ -94,7 +93,7 @@ bool ValutixApplication::notify(QObject *receiver, QEvent *event) {
 
 bool ValutixApplication::event(QEvent *event) {
     if (event->type() == QEvent::LocaleChange) {
-        LoadNumberSeparators(m_locale);
+        m_separators = ReadNumberSeparators(m_locale);
     }
     return QApplication::event(event);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "NumberSeparators.h"
+
 #include <QApplication>
 
-class LocaleSource;
-
-// The application object: name, version and icon, the number separators read from the locale
-// before any window exists and again whenever the system reports a locale change, and the last
-// net for an error that escapes event delivery.
+// The application object: name, version and icon, the program's one copy of the number
+// separators, read from the locale before any window exists and again whenever the system reports
+// a locale change, and the last net for an error that escapes event delivery.
 class ValutixApplication : public QApplication {
     Q_OBJECT
 
@@ -15,6 +15,10 @@ public:
     // (-style NAME) is used as given; otherwise the program draws with Fusion in the desktop's
     // colours.
     ValutixApplication(int &argc, char **argv, const LocaleSource &locale);
+
+    // The separators as last read; the reference stays valid, and current, as long as the
+    // application lives.
+    const NumberSeparators &Separators() const { return m_separators; }
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -27,4 +31,5 @@ private:
     void UseProgramStyle();
 
     const LocaleSource &m_locale;
+    NumberSeparators m_separators;
 };

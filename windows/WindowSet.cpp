@@ -20,8 +20,8 @@ void MakeTransientFor(QWidget *secondary, QWidget *main) {
 
 } // namespace
 
-WindowSet::WindowSet()
-    : m_principale(std::make_unique<TFrmPrincipale>())
+WindowSet::WindowSet(const NumberSeparators &separators)
+    : m_principale(std::make_unique<TFrmPrincipale>(separators))
     , m_about(std::make_unique<TFrmAbout>())
     , m_infos(std::make_unique<TfrmInfos>()) {
     FrmPrincipale = m_principale.get();
@@ -29,6 +29,10 @@ WindowSet::WindowSet()
     frmInfos = m_infos.get();
     MakeTransientFor(m_about.get(), m_principale.get());
     MakeTransientFor(m_infos.get(), m_principale.get());
+    QObject::connect(m_principale.get(), &TFrmPrincipale::aboutRequested, m_about.get(),
+                     &TFrmAbout::ShowModal);
+    QObject::connect(m_principale.get(), &TFrmPrincipale::informationRequested, m_infos.get(),
+                     &TfrmInfos::ShowInFront);
 }
 
 WindowSet::~WindowSet() {

@@ -2,15 +2,18 @@
 
 #include <memory>
 
+struct NumberSeparators;
 class TFrmAbout;
 class TFrmPrincipale;
 class TfrmInfos;
 
 // The program's windows, created in a fixed order at start-up, each held in its global, and
-// destroyed last created first once the message loop has ended.
+// destroyed last created first once the message loop has ended. The set answers the main window's
+// requests for the two others, so that no window reaches another.
 class WindowSet {
 public:
-    WindowSet();
+    // The main window reads and writes amounts with these separators, which must outlive it.
+    explicit WindowSet(const NumberSeparators &separators);
     ~WindowSet();
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;

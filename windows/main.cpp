@@ -5,7 +5,7 @@
 int main(int argc, char *argv[]) {
     SystemLocaleSource locale;
     ValutixApplication application(argc, argv, locale);
-    WindowSet windows;
+    WindowSet windows(application.Separators());
     windows.ShowMainWindow();
     return application.exec();
 }

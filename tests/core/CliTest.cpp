@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -146,14 +147,116 @@ INSTANTIATE_TEST_SUITE_P(
                 "error: ' 1' is not a valid floating point value.\n"
                 "error: '--1' is not a valid floating point value.\n",
                 1},
+        CliCase{"GroupMarkFromTheLocaleBesideAGivenDecimalMark",
+                kFrench,
+                {"format", "--decimal-mark", ".", "1234.5"},
+                {},
+                "1\u202F234.50\n",
+                0},
+        CliCase{"EverySeparatorGivenLeavesTheLocaleUnread",
+                kFrench,
+                {"format", "--group-mark", ",", "--decimal-mark", ".", "1234.5"},
+                {},
+                "1,234.50\n",
+                0},
         CliCase{"DoubleDashEndsTheOptions",
                 kC,
                 {"parse", "--", "--decimal-mark"},
                 {},
                 "error: '--decimal-mark' is not a valid floating point value.\n",
                 1},
-        CliCase{"EmptyStandardInputGivesNothing", kC, {"convert"}, "", "", 0}),
+        CliCase{"EmptyStandardInputGivesNothing", kC, {"convert"}, "", "", 0},
+        CliCase{"WindowsLineEndsEndLines",
+                kC,
+                {"convert"},
+                "2\r\n  3 \r\n\r\n4\r\n",
+                "13.12 FRF\n19.68 FRF\nerror: Vous devez saisir un chiffre\n26.24 FRF\n",
+                1},
+        CliCase{"OnlyTheCarriageReturnBeforeTheNewlineEndsALine",
+                kC,
+                {"parse"},
+                "1\r\r\n2\r3\n4\r",
+                "error: '1\r' is not a valid floating point value.\n"
+                "error: '2\r3' is not a valid floating point value.\n"
+                "error: '4\r' is not a valid floating point value.\n",
+                1},
+        CliCase{"ArgumentsKeepTheirCarriageReturn",
+                kC,
+                {"parse", "5\r"},
+                {},
+                "error: '5\r' is not a valid floating point value.\n",
+                1}),
     [](const testing::TestParamInfo<CliCase> &row) { return row.param.name; });
+
+// Amounts, blanks, group marks, exponents and refusals, in a fixed order.
+std::vector<std::string> ManyInputs(std::size_t count) {
+    const std::vector<std::string> shapes{"", "  ", "abc", "1E400", "-", "1,234.5", "1e-400"};
+    std::vector<std::string> inputs;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string digits = std::to_string(i * 7919 % 1000003);
+        switch (i % 5) {
+        case 0:
+            inputs.push_back(digits);
+            break;
+        case 1:
+            inputs.push_back("-" + digits + "." + std::to_string(i % 100));
+            break;
+        case 2:
+            inputs.push_back(" " + digits + "E" + std::to_string(i % 40) + " ");
+            break;
+        case 3:
+            inputs.push_back(shapes[i % shapes.size()]);
+            break;
+        default:
+            inputs.push_back(std::string(i % 300, '9') + "." + digits);
+            break;
+        }
+    }
+    return inputs;
+}
+
+std::string Joined(const std::vector<std::string> &lines, const std::string &end) {
+    std::string text;
+    for (const std::string &line : lines) {
+        text += line + end;
+    }
+    return text;
+}
+
+// Many blocks of input and output: buffering must neither lose, reorder nor cut a line.
+TEST(CliBulkTest, StandardInputGivesWhatTheInputsGiveOneByOne) {
+    const std::vector<std::string> inputs = ManyInputs(20000);
+    std::string oneByOne;
+    int oneByOneStatus = 0;
+    // A shell command holds at most 128 KiB, so the inputs go in groups.
+    constexpr std::size_t kGroup = 500;
+    for (std::size_t first = 0; first < inputs.size(); first += kGroup) {
+        std::vector<std::string> arguments{"convert", "--"};
+        const std::size_t last = std::min(first + kGroup, inputs.size());
+        arguments.insert(arguments.end(), inputs.begin() + static_cast<std::ptrdiff_t>(first),
+                         inputs.begin() + static_cast<std::ptrdiff_t>(last));
+        const CliRun run = RunCli(kC, arguments);
+        oneByOne += run.out;
+        oneByOneStatus = std::max(oneByOneStatus, run.status);
+    }
+    ASSERT_EQ(oneByOneStatus, 1);
+    ASSERT_EQ(std::count(oneByOne.begin(), oneByOne.end(), '\n'),
+              static_cast<std::ptrdiff_t>(inputs.size()));
+    for (const std::string end : {"\n", "\r\n"}) {
+        const CliRun bulk = RunCli(kC, {"convert"}, Joined(inputs, end));
+        EXPECT_TRUE(bulk.out == oneByOne) << "line ends " << (end == "\n" ? "LF" : "CR LF");
+        EXPECT_EQ(bulk.status, 1);
+        EXPECT_EQ(bulk.err, "");
+    }
+}
+
+TEST(CliBulkTest, LineLongerThanAReadBlockStaysWhole) {
+    const std::string longText(300000, 'x');
+    const CliRun run = RunCli(kC, {"parse"}, "1\n" + longText + "\r\n2");
+    EXPECT_EQ(run.out,
+              "0x1p+0\nerror: '" + longText + "' is not a valid floating point value.\n0x1p+1\n");
+    EXPECT_EQ(run.status, 1);
+}
 
 class CliUsageError : public testing::TestWithParam<std::vector<std::string>> {};
 

@@ -30,19 +30,20 @@ struct LocaleCase {
     std::optional<std::string> groupMark;
 };
 
-class LoadNumberSeparatorsTest : public testing::TestWithParam<LocaleCase> {};
+class ReadNumberSeparatorsTest : public testing::TestWithParam<LocaleCase> {};
 
-TEST_P(LoadNumberSeparatorsTest, TakesOneCharacterItemsAndFallsBackOtherwise) {
+TEST_P(ReadNumberSeparatorsTest, TakesOneCharacterItemsAndFallsBackOtherwise) {
     const LocaleCase &locale = GetParam();
-    LoadNumberSeparators(FakeLocaleSource(locale.decimalItem, locale.thousandsItem));
-    EXPECT_EQ(CurrentNumberSeparators().DecimalMark, locale.decimalMark);
-    EXPECT_EQ(CurrentNumberSeparators().GroupMark, locale.groupMark);
+    const NumberSeparators read =
+        ReadNumberSeparators(FakeLocaleSource(locale.decimalItem, locale.thousandsItem));
+    EXPECT_EQ(read.decimalMark, locale.decimalMark);
+    EXPECT_EQ(read.groupMark, locale.groupMark);
 }
 
 const std::string kNarrowNoBreakSpace = "\u202F"; // three bytes, one character
 
 INSTANTIATE_TEST_SUITE_P(
-    Items, LoadNumberSeparatorsTest,
+    Items, ReadNumberSeparatorsTest,
     testing::Values(LocaleCase{"English", ".", ",", ".", ","},
                     LocaleCase{"French", ",", kNarrowNoBreakSpace, ",", kNarrowNoBreakSpace},
                     LocaleCase{"Arabic", "\u066B", "\u066C", "\u066B", "\u066C"},
@@ -57,22 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"MalformedUtf8IsUnreadable", "\xE2\x80", "\xFF", ".", ","}),
     [](const testing::TestParamInfo<LocaleCase> &row) { return row.param.name; });
 
-TEST(CurrentNumberSeparatorsTest, ReadingAndWritingFollowTheLastLoad) {
-    LoadNumberSeparators(FakeLocaleSource(",", kNarrowNoBreakSpace));
-    EXPECT_EQ(ParseAmount("1234,5"), 1234.5);
-    EXPECT_EQ(FormatAmount(1234.5), "1" + kNarrowNoBreakSpace + "234,50");
-    const ConvertOutcome converted = ConvertAmount("100", ConversionDirection::EurosToFrancs);
+TEST(ReadNumberSeparatorsTest, ReadingAndWritingFollowTheSeparatorsRead) {
+    const NumberSeparators french =
+        ReadNumberSeparators(FakeLocaleSource(",", kNarrowNoBreakSpace));
+    const NumberSeparators english = ReadNumberSeparators(FakeLocaleSource(".", ","));
+    EXPECT_EQ(ParseAmount("1234,5", french), 1234.5);
+    EXPECT_EQ(FormatAmount(1234.5, french), "1" + kNarrowNoBreakSpace + "234,50");
+    const ConvertOutcome converted =
+        ConvertAmount("100", ConversionDirection::EurosToFrancs, french);
     EXPECT_EQ(std::get<ConvertResult>(converted).resultText, "655,96");
 
-    LoadNumberSeparators(FakeLocaleSource(".", ","));
-    EXPECT_EQ(ParseAmount("1234.5"), 1234.5);
-    EXPECT_EQ(FormatAmount(1234.5), "1,234.50");
+    EXPECT_EQ(ParseAmount("1234.5", english), 1234.5);
+    EXPECT_EQ(FormatAmount(1234.5, english), "1,234.50");
 }
 
 TEST(NumberSeparatorsTest, DefaultsAreTheFallbacks) {
     const NumberSeparators separators;
-    EXPECT_EQ(separators.DecimalMark, ".");
-    EXPECT_EQ(separators.GroupMark, ",");
+    EXPECT_EQ(separators.decimalMark, ".");
+    EXPECT_EQ(separators.groupMark, ",");
 }
 
 } // namespace

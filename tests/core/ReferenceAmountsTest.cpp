@@ -17,10 +17,10 @@ std::uint64_t Bits(double value) {
 
 NumberSeparators SeparatorsOf(const ReferenceRow &row) {
     NumberSeparators separators;
-    separators.DecimalMark = row["decimal_mark"];
+    separators.decimalMark = row["decimal_mark"];
     const auto group = row.fields.find("group_mark");
     if (group != row.fields.end()) {
-        separators.GroupMark =
+        separators.groupMark =
             group->second == "NONE" ? std::nullopt : std::optional<std::string>(group->second);
     }
     return separators;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumberSeparators.h"
+#include "LocaleSource.h"
 
 // A locale whose separators the test chooses, and may change.
 class FixedLocaleSource : public LocaleSource {

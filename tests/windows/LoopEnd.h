@@ -6,7 +6,7 @@
 
 // Runs the application's loop, closes `window` from inside it, and tells whether the loop ended
 // by that closing rather than by a fallback two seconds later.
-inline bool loopEndsWhenClosed(QWidget &window) {
+inline bool LoopEndsWhenClosed(QWidget &window) {
     QTimer fallback;
     fallback.setSingleShot(true);
     QObject::connect(&fallback, &QTimer::timeout, qApp, &QCoreApplication::quit);

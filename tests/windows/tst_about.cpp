@@ -16,9 +16,11 @@
 
 using namespace Qt::StringLiterals;
 
+using AboutAction = std::function<void(TFrmAbout &)>;
+
 namespace {
 
-const QStringList changeHistory{
+const QStringList kChangeHistory{
     u"Création du produit le "_s,
     u"04/01/2001 Version 1.1"_s,
     u""_s,
@@ -67,11 +69,11 @@ const QStringList changeHistory{
 };
 
 template <typename T>
-T *control(TFrmAbout &about, const char *name) {
+T *Control(TFrmAbout &about, const char *name) {
     return about.findChild<T *>(QLatin1String(name));
 }
 
-QWidget *focusedControl() {
+QWidget *FocusedControl() {
     return QApplication::focusWidget();
 }
 
@@ -83,7 +85,7 @@ class TestAbout : public QObject {
 private:
     // Runs the window modally and plays `actions` inside its loop. Returns whether the window was
     // closed by them; if not, it is closed here so that the test goes on.
-    bool execWith(TFrmAbout &about, const std::function<void()> &actions) {
+    bool ExecWith(TFrmAbout &about, const std::function<void()> &actions) {
         bool closedByActions = false;
         QTimer::singleShot(0, &about, [&] {
             if (QApplication::activeModalWidget() != &about ||
@@ -105,21 +107,21 @@ private slots:
     void windowTexts() {
         TFrmAbout about;
         QCOMPARE(about.windowTitle(), u"A propos..."_s);
-        QCOMPARE(control<QLabel>(about, "Label3")->text(), u"Valutix v2.1"_s);
-        QCOMPARE(control<QPushButton>(about, "BitBtn1")->text(), u"&Fermer"_s);
-        QCOMPARE(control<QCheckBox>(about, "CheckBox1")->text(), u"Liste des améliorations"_s);
-        QVERIFY(!control<QLabel>(about, "Label1")->text().isEmpty());
-        QVERIFY(!control<QLabel>(about, "Label2")->text().isEmpty());
+        QCOMPARE(Control<QLabel>(about, "Label3")->text(), u"Valutix v2.1"_s);
+        QCOMPARE(Control<QPushButton>(about, "BitBtn1")->text(), u"&Fermer"_s);
+        QCOMPARE(Control<QCheckBox>(about, "CheckBox1")->text(), u"Liste des améliorations"_s);
+        QVERIFY(!Control<QLabel>(about, "Label1")->text().isEmpty());
+        QVERIFY(!Control<QLabel>(about, "Label2")->text().isEmpty());
     }
 
     void fonts() {
         TFrmAbout about;
-        const QFont heading = control<QLabel>(about, "Label3")->font();
+        const QFont heading = Control<QLabel>(about, "Label3")->font();
         QCOMPARE(heading.family(), u"Arial"_s);
         QCOMPARE(heading.pointSize(), 12);
         QVERIFY(heading.bold());
         for (const char *name : {"Label1", "Label2", "BitBtn1", "CheckBox1", "Memo1"}) {
-            const QFont font = control<QWidget>(about, name)->font();
+            const QFont font = Control<QWidget>(about, name)->font();
             QCOMPARE(font.family(), u"MS Sans Serif"_s);
             QCOMPARE(font.pointSize(), 8);
             QVERIFY(!font.bold());
@@ -163,16 +165,16 @@ private slots:
 
     void memoLineCount() {
         TFrmAbout about;
-        const auto *memo = control<QPlainTextEdit>(about, "Memo1");
-        QCOMPARE(memo->document()->blockCount(), changeHistory.size());
+        const auto *memo = Control<QPlainTextEdit>(about, "Memo1");
+        QCOMPARE(memo->document()->blockCount(), kChangeHistory.size());
         QVERIFY(memo->toPlainText().endsWith(u"lettres.\n"_s));
     }
 
     void memoLines_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("line");
-        for (int i = 0; i < changeHistory.size(); ++i) {
-            QTest::addRow("line %d", i + 1) << i << changeHistory.at(i);
+        for (int i = 0; i < kChangeHistory.size(); ++i) {
+            QTest::addRow("line %d", i + 1) << i << kChangeHistory.at(i);
         }
     }
 
@@ -181,14 +183,14 @@ private slots:
         QFETCH(QString, line);
         TFrmAbout about;
         const QStringList lines =
-            control<QPlainTextEdit>(about, "Memo1")->toPlainText().split(u'\n');
+            Control<QPlainTextEdit>(about, "Memo1")->toPlainText().split(u'\n');
         QVERIFY(index < lines.size());
         QCOMPARE(lines.at(index), line);
     }
 
     void memoIsReadOnlyWithVerticalBarAndWordWrap() {
         TFrmAbout about;
-        auto *memo = control<QPlainTextEdit>(about, "Memo1");
+        auto *memo = Control<QPlainTextEdit>(about, "Memo1");
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -198,19 +200,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         memo->setFocus();
         QTest::keyClicks(memo, u"abc"_s);
-        QCOMPARE(memo->toPlainText(), changeHistory.join(u'\n'));
+        QCOMPARE(memo->toPlainText(), kChangeHistory.join(u'\n'));
     }
 
     void ctrlCInMemoCopiesItsSelection() {
         TFrmAbout about;
-        auto *memo = control<QPlainTextEdit>(about, "Memo1");
+        auto *memo = Control<QPlainTextEdit>(about, "Memo1");
         about.show();
         QVERIFY(QTest::qWaitForWindowActive(&about));
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(memo, Qt::Key_End, Qt::ShiftModifier);
         QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), changeHistory.first());
+        QCOMPARE(QGuiApplication::clipboard()->text(), kChangeHistory.first());
     }
 
     void closeBoxOnly() {
@@ -224,15 +226,15 @@ private slots:
 
     void startsFolded() {
         TFrmAbout about;
-        QVERIFY(!control<QCheckBox>(about, "CheckBox1")->isChecked());
+        QVERIFY(!Control<QCheckBox>(about, "CheckBox1")->isChecked());
         QCOMPARE(about.size(), QSize(196, 153));
         QCOMPARE(about.minimumSize(), about.maximumSize());
     }
 
     void boxFoldsAndUnfoldsByHeightAlone() {
         TFrmAbout about;
-        auto *box = control<QCheckBox>(about, "CheckBox1");
-        auto *memo = control<QPlainTextEdit>(about, "Memo1");
+        auto *box = Control<QCheckBox>(about, "CheckBox1");
+        auto *memo = Control<QPlainTextEdit>(about, "Memo1");
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         const QPoint position = about.pos();
@@ -250,7 +252,7 @@ private slots:
         QCOMPARE(about.pos(), position);
         // Folding hides the memo by the window's edge only.
         QVERIFY(memo->geometry().top() >= about.height());
-        QVERIFY(control<QPushButton>(about, "BitBtn1")->geometry().bottom() < about.height());
+        QVERIFY(Control<QPushButton>(about, "BitBtn1")->geometry().bottom() < about.height());
         QVERIFY(memo->isVisible());
         QVERIFY(memo->isEnabled());
     }
@@ -259,62 +261,62 @@ private slots:
         TFrmAbout about;
         about.show();
         QVERIFY(QTest::qWaitForWindowActive(&about));
-        QCOMPARE(focusedControl(), control<QWidget>(about, "BitBtn1"));
-        QTest::keyClick(focusedControl(), Qt::Key_Tab);
-        QCOMPARE(focusedControl(), control<QWidget>(about, "CheckBox1"));
-        QTest::keyClick(focusedControl(), Qt::Key_Tab);
-        QCOMPARE(focusedControl(), control<QWidget>(about, "Memo1"));
-        QTest::keyClick(focusedControl(), Qt::Key_Tab);
-        QCOMPARE(focusedControl(), control<QWidget>(about, "BitBtn1"));
+        QCOMPARE(FocusedControl(), Control<QWidget>(about, "BitBtn1"));
+        QTest::keyClick(FocusedControl(), Qt::Key_Tab);
+        QCOMPARE(FocusedControl(), Control<QWidget>(about, "CheckBox1"));
+        QTest::keyClick(FocusedControl(), Qt::Key_Tab);
+        QCOMPARE(FocusedControl(), Control<QWidget>(about, "Memo1"));
+        QTest::keyClick(FocusedControl(), Qt::Key_Tab);
+        QCOMPARE(FocusedControl(), Control<QWidget>(about, "BitBtn1"));
     }
 
     void firstShowing_data() {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("keypad Enter") << Qt::Key_Enter;
+        QTest::newRow("space") << Qt::Key_Space;
     }
 
     // The first showing is folded with the focus on "&Fermer", and the key closes the window.
     void firstShowing() {
-        QFETCH(int, key);
+        QFETCH(Qt::Key, key);
         TFrmAbout about;
         QWidget *focusAtStart = nullptr;
         QSize sizeAtStart;
-        const bool closed = execWith(about, [&] {
-            focusAtStart = focusedControl();
+        const bool closed = ExecWith(about, [&] {
+            focusAtStart = FocusedControl();
             sizeAtStart = about.size();
-            QTest::keyClick(focusAtStart, Qt::Key(key));
+            QTest::keyClick(focusAtStart, key);
         });
-        QCOMPARE(focusAtStart, control<QWidget>(about, "BitBtn1"));
+        QCOMPARE(focusAtStart, Control<QWidget>(about, "BitBtn1"));
         QCOMPARE(sizeAtStart, QSize(196, 153));
         QVERIFY(closed);
     }
 
     void enterKey_data() {
         QTest::addColumn<QString>("focus");
-        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("Fermer") << u"BitBtn1"_s << int(Qt::Key_Return) << true;
-        QTest::newRow("check box") << u"CheckBox1"_s << int(Qt::Key_Return) << false;
-        QTest::newRow("check box, keypad Enter") << u"CheckBox1"_s << int(Qt::Key_Enter) << false;
-        QTest::newRow("memo") << u"Memo1"_s << int(Qt::Key_Return) << false;
+        QTest::newRow("Fermer") << u"BitBtn1"_s << Qt::Key_Return << true;
+        QTest::newRow("check box") << u"CheckBox1"_s << Qt::Key_Return << false;
+        QTest::newRow("check box, keypad Enter") << u"CheckBox1"_s << Qt::Key_Enter << false;
+        QTest::newRow("memo") << u"Memo1"_s << Qt::Key_Return << false;
     }
 
     // "&Fermer" is no default button: Enter presses it, and the default frame shows, only while it
     // has the focus, also after it had the focus at the first showing.
     void enterKey() {
         QFETCH(QString, focus);
-        QFETCH(int, key);
+        QFETCH(Qt::Key, key);
         QFETCH(bool, closes);
         TFrmAbout about;
-        auto *fermer = control<QPushButton>(about, "BitBtn1");
+        auto *fermer = Control<QPushButton>(about, "BitBtn1");
         bool framed = false;
-        const bool closed = execWith(about, [&] {
+        const bool closed = ExecWith(about, [&] {
             QWidget *target = about.findChild<QWidget *>(focus);
             target->setFocus();
             framed = fermer->isDefault();
-            QTest::keyClick(target, Qt::Key(key),
+            QTest::keyClick(target, key,
                             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         });
         QCOMPARE(closed, closes);
@@ -323,35 +325,25 @@ private slots:
     }
 
     void closeWays_data() {
-        QTest::addColumn<int>("way");
+        QTest::addColumn<AboutAction>("way");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("click on Fermer") << 0 << true;
-        QTest::newRow("Alt+F") << 1 << true;
-        QTest::newRow("close box") << 2 << true;
-        QTest::newRow("Escape") << 3 << false;
+        QTest::newRow("click on Fermer") << AboutAction([](TFrmAbout &about) {
+            QTest::mouseClick(Control<QPushButton>(about, "BitBtn1"), Qt::LeftButton);
+        }) << true;
+        QTest::newRow("Alt+F") << AboutAction([](TFrmAbout &about) {
+            QTest::keyClick(&about, Qt::Key_F, Qt::AltModifier);
+        }) << true;
+        QTest::newRow("close box") << AboutAction([](TFrmAbout &about) { about.close(); }) << true;
+        QTest::newRow("Escape") << AboutAction([](TFrmAbout &) {
+            QTest::keyClick(FocusedControl(), Qt::Key_Escape);
+        }) << false;
     }
 
     void closeWays() {
-        QFETCH(int, way);
+        QFETCH(AboutAction, way);
         QFETCH(bool, closes);
         TFrmAbout about;
-        auto *button = control<QPushButton>(about, "BitBtn1");
-        const bool closed = execWith(about, [&] {
-            switch (way) {
-            case 0:
-                QTest::mouseClick(button, Qt::LeftButton);
-                break;
-            case 1:
-                QTest::keyClick(&about, Qt::Key_F, Qt::AltModifier);
-                break;
-            case 2:
-                about.close();
-                break;
-            default:
-                QTest::keyClick(focusedControl(), Qt::Key_Escape);
-                break;
-            }
-        });
+        const bool closed = ExecWith(about, [&] { way(about); });
         QCOMPARE(closed, closes);
         QVERIFY(!about.isVisible());
     }
@@ -364,17 +356,17 @@ private slots:
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        QVERIFY(loopEndsWhenClosed(mainWindow));
+        QVERIFY(LoopEndsWhenClosed(mainWindow));
     }
 
     void stateKeptAcrossShowings() {
         TFrmAbout about;
-        auto *box = control<QCheckBox>(about, "CheckBox1");
-        auto *memo = control<QPlainTextEdit>(about, "Memo1");
+        auto *box = Control<QCheckBox>(about, "CheckBox1");
+        auto *memo = Control<QPlainTextEdit>(about, "Memo1");
         const QPoint moved(120, 90);
         int scrolled = 0;
-        QVERIFY(execWith(about, [&] {
-            QTest::keyClick(focusedControl(), Qt::Key_Tab);
+        QVERIFY(ExecWith(about, [&] {
+            QTest::keyClick(FocusedControl(), Qt::Key_Tab);
             QTest::keyClick(box, Qt::Key_Space);
             about.move(moved);
             memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
@@ -388,8 +380,8 @@ private slots:
         QSize sizeAgain;
         QPoint positionAgain;
         int scrollAgain = 0;
-        QVERIFY(execWith(about, [&] {
-            focusAgain = focusedControl();
+        QVERIFY(ExecWith(about, [&] {
+            focusAgain = FocusedControl();
             checkedAgain = box->isChecked();
             sizeAgain = about.size();
             positionAgain = about.pos();
@@ -406,7 +398,7 @@ private slots:
     void firstShowingAtItsDesignedPlace() {
         TFrmAbout about;
         QPoint position;
-        QVERIFY(execWith(about, [&] {
+        QVERIFY(ExecWith(about, [&] {
             position = about.pos();
             about.close();
         }));
@@ -424,20 +416,23 @@ private slots:
         const auto clickAndPress = [&] {
             QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, onButton);
             QTest::keyClick(other.windowHandle(), Qt::Key_A, Qt::AltModifier);
-            QTest::qWait(200);
         };
 
         TFrmAbout about;
-        QVERIFY(execWith(about, [&] {
+        bool clickedMeanwhile = true;
+        QVERIFY(ExecWith(about, [&] {
             clickAndPress();
+            // A mnemonic's click comes some 100 ms after its key.
+            clickedMeanwhile = clicks.wait(300);
             about.close();
         }));
+        QVERIFY(!clickedMeanwhile);
         QCOMPARE(clicks.count(), 0);
 
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         clickAndPress();
-        QCOMPARE(clicks.count(), 2);
+        QTRY_COMPARE(clicks.count(), 2);
     }
 };
 

@@ -1,12 +1,16 @@
 #include "ApplicationTitle.h"
 #include "DialogDriver.h"
 #include "Exception.h"
+#include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
 #include "HandlerGuard.h"
 #include "TFrmPrincipale.h"
 #include "ValutixApplication.h"
 #include "WindowSet.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -25,18 +29,24 @@ class TestApplication : public QObject {
     Q_OBJECT
 
 public:
-    explicit TestApplication(FixedLocaleSource &locale)
-        : m_locale(locale) {}
+    TestApplication(const ValutixApplication &application, FixedLocaleSource &locale)
+        : m_application(application)
+        , m_locale(locale) {}
 
 private slots:
+    // Puts the locale back to French, which every test starts from.
+    void cleanup();
+
     void identity();
     void separatorsLoadedAtStart();
     void localeChangeReloadsSeparators();
+    void mainWindowFollowsALocaleChange();
     void guardedHandlerShowsErrorAndKeepsState();
     void notifyCatchesWhatEscapes();
     void windowSetHoldsMainWindow();
 
 private:
+    const ValutixApplication &m_application;
     FixedLocaleSource &m_locale;
 };
 
@@ -49,20 +59,44 @@ void TestApplication::identity() {
 }
 
 void TestApplication::separatorsLoadedAtStart() {
-    QCOMPARE(CurrentNumberSeparators().DecimalMark, ",");
-    QCOMPARE(CurrentNumberSeparators().GroupMark, std::optional<std::string>(" "));
+    QCOMPARE(m_application.Separators().decimalMark, ",");
+    QCOMPARE(m_application.Separators().groupMark, std::optional<std::string>(" "));
 }
 
 void TestApplication::localeChangeReloadsSeparators() {
     m_locale.Set(".", "");
-    QCOMPARE(CurrentNumberSeparators().DecimalMark, ",");
+    QCOMPARE(m_application.Separators().decimalMark, ",");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(CurrentNumberSeparators().DecimalMark, ".");
-    QCOMPARE(CurrentNumberSeparators().GroupMark, std::nullopt);
+    QCOMPARE(m_application.Separators().decimalMark, ".");
+    QCOMPARE(m_application.Separators().groupMark, std::nullopt);
     m_locale.Set(",", " ");
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(CurrentNumberSeparators().DecimalMark, ",");
+    QCOMPARE(m_application.Separators().decimalMark, ",");
+}
+
+void TestApplication::mainWindowFollowsALocaleChange() {
+    WindowSet windows(m_application.Separators());
+    auto *amount = FrmPrincipale->findChild<QLineEdit *>("EditMontantInitial");
+    auto *convert = FrmPrincipale->findChild<QPushButton *>("BtnConvertir");
+    auto *result = FrmPrincipale->findChild<QLineEdit *>("EditMontantConverti2");
+    FrmPrincipale->findChild<QRadioButton *>("RadioButtonEurosFrancs")->setChecked(true);
+    amount->setText("1000,5");
+    convert->click();
+    QCOMPARE(result->text(), "6 562,85");
+
+    QEvent change(QEvent::LocaleChange);
+    m_locale.Set(".", ",");
+    QCoreApplication::sendEvent(qApp, &change);
+    amount->setText("1000.5");
+    convert->click();
+    QCOMPARE(result->text(), "6,562.85");
+}
+
+void TestApplication::cleanup() {
+    m_locale.Set(",", " ");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
 }
 
 void TestApplication::guardedHandlerShowsErrorAndKeepsState() {
@@ -74,10 +108,7 @@ void TestApplication::guardedHandlerShowsErrorAndKeepsState() {
         throw EOverflow();
     });
     QCOMPARE(steps, 1);
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->caption, "Valutix v2");
-    QCOMPARE(seen->icon, QMessageBox::Critical);
-    QCOMPARE(seen->text, "Floating point overflow.");
+    QCOMPARE_DIALOG(*seen, Expected::kErrorBox.WithText("Floating point overflow."));
 }
 
 void TestApplication::notifyCatchesWhatEscapes() {
@@ -86,13 +117,13 @@ void TestApplication::notifyCatchesWhatEscapes() {
     Failing failing;
     QEvent event(QEvent::User);
     QVERIFY(!QCoreApplication::sendEvent(&failing, &event));
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->text, "'x' is not a valid floating point value.");
+    QCOMPARE_DIALOG(*seen,
+                    Expected::kErrorBox.WithText("'x' is not a valid floating point value."));
 }
 
 void TestApplication::windowSetHoldsMainWindow() {
     {
-        WindowSet windows;
+        WindowSet windows(m_application.Separators());
         QVERIFY(FrmPrincipale != nullptr);
         windows.ShowMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
@@ -104,7 +135,7 @@ void TestApplication::windowSetHoldsMainWindow() {
 int main(int argc, char **argv) {
     FixedLocaleSource locale(",", " ");
     ValutixApplication application(argc, argv, locale);
-    TestApplication test(locale);
+    TestApplication test(application, locale);
     return QTest::qExec(&test, argc, argv);
 }
 

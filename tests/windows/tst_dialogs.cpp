@@ -1,5 +1,6 @@
 #include "DialogDriver.h"
 #include "Dialogs.h"
+#include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
 #include "ValutixApplication.h"
 
@@ -26,42 +27,28 @@ private slots:
 
 void TestDialogs::dialogShape_data() {
     QTest::addColumn<DialogCall>("show");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QMessageBox::Icon>("icon");
-    QTest::addColumn<QStringList>("buttons");
-    QTest::addColumn<QString>("defaultButton");
-    QTest::addColumn<QString>("escapeButton");
+    QTest::addColumn<ExpectedDialog>("expected");
 
-    QTest::newRow("plain message") << DialogCall([] { ShowPlainMessage("Texte"); }) << "Valutix v2"
-                                   << QMessageBox::NoIcon << QStringList{"OK"} << "OK"
-                                   << "OK";
-    QTest::newRow("information") << DialogCall([] { ShowInformation("Texte"); }) << "Information"
-                                 << QMessageBox::Information << QStringList{"OK"} << "OK"
-                                 << "OK";
+    QTest::newRow("plain message") << DialogCall([] { ShowPlainMessage("Texte"); })
+                                   << Expected::kPlainMessage.WithText("Texte");
+    QTest::newRow("information") << DialogCall([] { ShowInformation("Texte"); })
+                                 << Expected::kInformation.WithText("Texte");
     QTest::newRow("information with cancel")
-        << DialogCall([] { ShowInformationWithCancel("Texte"); }) << "Information"
-        << QMessageBox::Information << QStringList{"OK", "Cancel"} << "OK"
-        << "Cancel";
-    QTest::newRow("confirmation") << DialogCall([] { AskConfirmation("Texte"); }) << "Confirm"
-                                  << QMessageBox::Question << QStringList{"&Yes", "&No"} << "&Yes"
-                                  << "&No";
-    QTest::newRow("error box") << DialogCall([] { ShowErrorBox("Texte"); }) << "Valutix v2"
-                               << QMessageBox::Critical << QStringList{"OK"} << "OK"
-                               << "OK";
+        << DialogCall([] { ShowInformationWithCancel("Texte"); })
+        << Expected::kInformationWithCancel.WithText("Texte");
+    QTest::newRow("confirmation") << DialogCall([] { AskConfirmation("Texte"); })
+                                  << Expected::kConfirmation.WithText("Texte");
+    QTest::newRow("error box") << DialogCall([] { ShowErrorBox("Texte"); })
+                               << Expected::kErrorBox.WithText("Texte.");
 }
 
 void TestDialogs::dialogShape() {
     QFETCH(DialogCall, show);
+    QFETCH(ExpectedDialog, expected);
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Escape), seen);
     show();
-    QVERIFY(seen->shown);
-    QTEST(seen->caption, "caption");
-    QTEST(seen->icon, "icon");
-    QTEST(seen->buttons, "buttons");
-    QTEST(seen->defaultButton, "defaultButton");
-    QTEST(seen->escapeButton, "escapeButton");
-    QVERIFY(seen->text.startsWith("Texte"));
+    QCOMPARE_DIALOG(*seen, expected);
     // Centred on the screen, give or take a pixel of rounding.
     QVERIFY2(seen->centreOffset.manhattanLength() <= 2,
              qPrintable(
@@ -86,7 +73,7 @@ void TestDialogs::confirmationAnswer() {
     QFETCH(std::function<void(QMessageBox *)>, answer);
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(answer, seen);
-    const bool yes = AskConfirmation("Êtes-vous sûr(e) de vouloir quitter ?");
+    const bool yes = AskConfirmation(Expected::kQuitQuestion.text);
     QVERIFY(seen->shown);
     QTEST(yes, "yes");
 }
@@ -116,8 +103,8 @@ void TestDialogs::errorBoxPeriod() {
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);
     ShowErrorBox(message);
-    QVERIFY(seen->shown);
-    QTEST(seen->text, "shown");
+    QFETCH(QString, shown);
+    QCOMPARE_DIALOG(*seen, Expected::kErrorBox.WithText(shown));
 }
 
 void TestDialogs::ctrlCCopiesTheWholeDialog_data() {
@@ -125,23 +112,18 @@ void TestDialogs::ctrlCCopiesTheWholeDialog_data() {
     QTest::addColumn<QString>("copied");
 
     const QString rule = QString(27, '-') + "\r\n";
-    QTest::newRow("confirmation") << DialogCall([] {
-        AskConfirmation("Êtes-vous sûr(e) de vouloir quitter ?");
-    })
-                                  << rule + "Confirm\r\n" + rule +
-                                         "Êtes-vous sûr(e) de vouloir quitter ?\r\n" + rule +
-                                         "Yes   No   \r\n" + rule;
+    const QString &quit = Expected::kQuitQuestion.text;
+    const QString &copied = Expected::kCopied.text;
+    const QString &empty = Expected::kEmptyAmount.text;
+    QTest::newRow("confirmation") << DialogCall([quit] {
+        AskConfirmation(quit);
+    }) << rule + "Confirm\r\n" + rule + quit + "\r\n" + rule + "Yes   No   \r\n" + rule;
     QTest::newRow("information with cancel")
-        << DialogCall([] {
-               ShowInformationWithCancel("Le montant a bien été copié dans le presse-papiers.");
-           })
-        << rule + "Information\r\n" + rule +
-               "Le montant a bien été copié dans le presse-papiers.\r\n" + rule +
-               "OK   Cancel   \r\n" + rule;
+        << DialogCall([copied] { ShowInformationWithCancel(copied); })
+        << rule + "Information\r\n" + rule + copied + "\r\n" + rule + "OK   Cancel   \r\n" + rule;
     QTest::newRow("plain message")
-        << DialogCall([] { ShowPlainMessage("Vous devez saisir un chiffre"); })
-        << rule + "Valutix v2\r\n" + rule + "Vous devez saisir un chiffre\r\n" + rule +
-               "OK   \r\n" + rule;
+        << DialogCall([empty] { ShowPlainMessage(empty); })
+        << rule + "Valutix v2\r\n" + rule + empty + "\r\n" + rule + "OK   \r\n" + rule;
     QTest::newRow("error box") << DialogCall([] { ShowErrorBox("Floating point overflow"); })
                                << rule + "Valutix v2\r\n" + rule + "Floating point overflow.\r\n" +
                                       rule + "OK   \r\n" + rule;

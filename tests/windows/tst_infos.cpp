@@ -8,12 +8,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
+using InfosAction = std::function<void(TfrmInfos &)>;
+
 namespace {
 
-const QStringList page{
+const QStringList kPage{
     u"Voici quelques petites informations utiles :"_s,
     u""_s,
     u"Le taux officiel :"_s,
@@ -43,19 +46,19 @@ const QStringList page{
     u"Il y a 7 billets et 8 pièces (1, 2, 5 cents et 1, 2, 10, 20 et 50 euros)"_s,
 };
 
-QPushButton *closeButton(TfrmInfos &infos) {
+QPushButton *CloseButton(TfrmInfos &infos) {
     return infos.findChild<QPushButton *>(u"BtnFermer"_s);
 }
 
-QPlainTextEdit *memo(TfrmInfos &infos) {
+QPlainTextEdit *Memo(TfrmInfos &infos) {
     return infos.findChild<QPlainTextEdit *>(u"MemoInfos"_s);
 }
 
-QScrollArea *scrollArea(TfrmInfos &infos) {
+QScrollArea *ScrollArea(TfrmInfos &infos) {
     return infos.findChild<QScrollArea *>();
 }
 
-QRect rectInWindow(const QWidget *widget) {
+QRect RectInWindow(const QWidget *widget) {
     return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
 }
 
@@ -68,9 +71,9 @@ private slots:
     void windowTexts() {
         TfrmInfos infos;
         QCOMPARE(infos.windowTitle(), u"Infos Pratiques"_s);
-        QCOMPARE(closeButton(infos)->text(), u"&Fermer"_s);
+        QCOMPARE(CloseButton(infos)->text(), u"&Fermer"_s);
         for (const QWidget *widget :
-             {static_cast<QWidget *>(closeButton(infos)), static_cast<QWidget *>(memo(infos))}) {
+             {static_cast<QWidget *>(CloseButton(infos)), static_cast<QWidget *>(Memo(infos))}) {
             QCOMPARE(widget->font().family(), u"MS Sans Serif"_s);
             QCOMPARE(widget->font().pointSize(), 8);
         }
@@ -79,15 +82,15 @@ private slots:
     // Exactly the page's lines: no empty line after the last one.
     void pageLineCount() {
         TfrmInfos infos;
-        QCOMPARE(memo(infos)->document()->blockCount(), page.size());
-        QVERIFY(memo(infos)->toPlainText().endsWith(u"50 euros)"_s));
+        QCOMPARE(Memo(infos)->document()->blockCount(), kPage.size());
+        QVERIFY(Memo(infos)->toPlainText().endsWith(u"50 euros)"_s));
     }
 
     void pageLines_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("line");
-        for (int i = 0; i < page.size(); ++i) {
-            QTest::addRow("line %d", i + 1) << i << page.at(i);
+        for (int i = 0; i < kPage.size(); ++i) {
+            QTest::addRow("line %d", i + 1) << i << kPage.at(i);
         }
     }
 
@@ -95,14 +98,14 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, line);
         TfrmInfos infos;
-        const QStringList lines = memo(infos)->toPlainText().split(u'\n');
+        const QStringList lines = Memo(infos)->toPlainText().split(u'\n');
         QVERIFY(index < lines.size());
         QCOMPARE(lines.at(index), line);
     }
 
     void memoIsReadOnlyWithVerticalBarAndWordWrap() {
         TfrmInfos infos;
-        QPlainTextEdit *text = memo(infos);
+        QPlainTextEdit *text = Memo(infos);
         QVERIFY(text->isReadOnly());
         QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -115,10 +118,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&infos));
         QCOMPARE(infos.pos(), QPoint(280, 152));
         QCOMPARE(infos.size(), QSize(393, 356));
-        QCOMPARE(rectInWindow(memo(infos)), QRect(0, 0, 393, 321));
-        QCOMPARE(rectInWindow(closeButton(infos)), QRect(168, 328, 75, 25));
-        QVERIFY(!scrollArea(infos)->horizontalScrollBar()->isVisible());
-        QVERIFY(!scrollArea(infos)->verticalScrollBar()->isVisible());
+        QCOMPARE(RectInWindow(Memo(infos)), QRect(0, 0, 393, 321));
+        QCOMPARE(RectInWindow(CloseButton(infos)), QRect(168, 328, 75, 25));
+        QVERIFY(!ScrollArea(infos)->horizontalScrollBar()->isVisible());
+        QVERIFY(!ScrollArea(infos)->verticalScrollBar()->isVisible());
     }
 
     void resizableWithMinimizeAndMaximizeBoxes() {
@@ -135,50 +138,37 @@ private slots:
         TfrmInfos infos;
         infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(&infos));
-        QCOMPARE(QApplication::focusWidget(), closeButton(infos));
-        QTest::keyClick(closeButton(infos), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), memo(infos));
-        QTest::keyClick(memo(infos), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), closeButton(infos));
+        QCOMPARE(QApplication::focusWidget(), CloseButton(infos));
+        QTest::keyClick(CloseButton(infos), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Memo(infos));
+        QTest::keyClick(Memo(infos), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), CloseButton(infos));
     }
 
     void hideWays_data() {
-        QTest::addColumn<int>("way");
-        QTest::newRow("Enter on Fermer") << 0;
-        QTest::newRow("keypad Enter on Fermer") << 1;
-        QTest::newRow("space on Fermer") << 2;
-        QTest::newRow("click on Fermer") << 3;
-        QTest::newRow("Alt+F") << 4;
-        QTest::newRow("close box") << 5;
+        QTest::addColumn<InfosAction>("way");
+        const auto keyOnFermer = [](Qt::Key key) {
+            return InfosAction(
+                [key](TfrmInfos &infos) { QTest::keyClick(CloseButton(infos), key); });
+        };
+        QTest::newRow("Enter on Fermer") << keyOnFermer(Qt::Key_Return);
+        QTest::newRow("keypad Enter on Fermer") << keyOnFermer(Qt::Key_Enter);
+        QTest::newRow("space on Fermer") << keyOnFermer(Qt::Key_Space);
+        QTest::newRow("click on Fermer") << InfosAction(
+            [](TfrmInfos &infos) { QTest::mouseClick(CloseButton(infos), Qt::LeftButton); });
+        QTest::newRow("Alt+F") << InfosAction(
+            [](TfrmInfos &infos) { QTest::keyClick(&infos, Qt::Key_F, Qt::AltModifier); });
+        QTest::newRow("close box") << InfosAction([](TfrmInfos &infos) { infos.close(); });
     }
 
     // The first showing has the focus on "&Fermer"; each way hides the window.
     void hideWays() {
-        QFETCH(int, way);
+        QFETCH(InfosAction, way);
         TfrmInfos infos;
         infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(&infos));
-        QCOMPARE(QApplication::focusWidget(), closeButton(infos));
-        switch (way) {
-        case 0:
-            QTest::keyClick(closeButton(infos), Qt::Key_Return);
-            break;
-        case 1:
-            QTest::keyClick(closeButton(infos), Qt::Key_Enter);
-            break;
-        case 2:
-            QTest::keyClick(closeButton(infos), Qt::Key_Space);
-            break;
-        case 3:
-            QTest::mouseClick(closeButton(infos), Qt::LeftButton);
-            break;
-        case 4:
-            QTest::keyClick(&infos, Qt::Key_F, Qt::AltModifier);
-            break;
-        default:
-            infos.close();
-            break;
-        }
+        QCOMPARE(QApplication::focusWidget(), CloseButton(infos));
+        way(infos);
         QTRY_VERIFY(!infos.isVisible());
     }
 
@@ -190,16 +180,15 @@ private slots:
         infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
         QVERIFY(QTest::qWaitForWindowExposed(&infos));
-        QVERIFY(loopEndsWhenClosed(mainWindow));
+        QVERIFY(LoopEndsWhenClosed(mainWindow));
     }
 
     void escapeLeavesItOpen() {
         TfrmInfos infos;
         infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(&infos));
-        QTest::keyClick(closeButton(infos), Qt::Key_Escape);
-        QTest::qWait(50);
-        QVERIFY(infos.isVisible());
+        QTest::keyClick(CloseButton(infos), Qt::Key_Escape);
+        QVERIFY(!QTest::qWaitFor([&] { return !infos.isVisible(); }, 300));
     }
 
     void showingAgainRaisesAndActivates() {
@@ -225,12 +214,12 @@ private slots:
         const QSize resized(300, 250);
         infos.move(moved);
         infos.resize(resized);
-        QScrollBar *memoBar = memo(infos)->verticalScrollBar();
-        QScrollBar *windowBar = scrollArea(infos)->verticalScrollBar();
+        QScrollBar *memoBar = Memo(infos)->verticalScrollBar();
+        QScrollBar *windowBar = ScrollArea(infos)->verticalScrollBar();
         QTRY_VERIFY(windowBar->maximum() > 0);
         windowBar->setValue(windowBar->maximum());
         memoBar->setValue(memoBar->maximum());
-        memo(infos)->setFocus();
+        Memo(infos)->setFocus();
         const int memoScroll = memoBar->value();
         const int windowScroll = windowBar->value();
         QVERIFY(memoScroll > 0);
@@ -243,7 +232,7 @@ private slots:
         QCOMPARE(infos.size(), resized);
         QCOMPARE(memoBar->value(), memoScroll);
         QCOMPARE(windowBar->value(), windowScroll);
-        QCOMPARE(QApplication::focusWidget(), memo(infos));
+        QCOMPARE(QApplication::focusWidget(), Memo(infos));
     }
 
     void hiddenWhileMinimizedComesBackMinimized() {
@@ -280,11 +269,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&infos));
         infos.resize(clientSize);
         QTRY_COMPARE(infos.size(), clientSize);
-        QTRY_COMPARE(scrollArea(infos)->horizontalScrollBar()->isVisible(), horizontal);
-        QTRY_COMPARE(scrollArea(infos)->verticalScrollBar()->isVisible(), vertical);
+        QTRY_COMPARE(ScrollArea(infos)->horizontalScrollBar()->isVisible(), horizontal);
+        QTRY_COMPARE(ScrollArea(infos)->verticalScrollBar()->isVisible(), vertical);
         // Unscrolled, the controls keep their place and size at the top-left corner.
-        QCOMPARE(rectInWindow(memo(infos)), QRect(0, 0, 393, 321));
-        QCOMPARE(rectInWindow(closeButton(infos)), QRect(168, 328, 75, 25));
+        QCOMPARE(RectInWindow(Memo(infos)), QRect(0, 0, 393, 321));
+        QCOMPARE(RectInWindow(CloseButton(infos)), QRect(168, 328, 75, 25));
     }
 
     void scrollingMovesMemoAndButtonTogether() {
@@ -292,18 +281,18 @@ private slots:
         infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowExposed(&infos));
         infos.resize(250, 200);
-        QScrollBar *horizontalBar = scrollArea(infos)->horizontalScrollBar();
-        QScrollBar *verticalBar = scrollArea(infos)->verticalScrollBar();
+        QScrollBar *horizontalBar = ScrollArea(infos)->horizontalScrollBar();
+        QScrollBar *verticalBar = ScrollArea(infos)->verticalScrollBar();
         QTRY_VERIFY(verticalBar->isVisible());
         horizontalBar->setValue(horizontalBar->maximum());
         verticalBar->setValue(verticalBar->maximum());
         const QPoint offset(horizontalBar->value(), verticalBar->value());
         QVERIFY(offset.x() > 0 && offset.y() > 0);
-        QCOMPARE(rectInWindow(memo(infos)), QRect(QPoint(0, 0) - offset, QSize(393, 321)));
-        QCOMPARE(rectInWindow(closeButton(infos)), QRect(QPoint(168, 328) - offset, QSize(75, 25)));
+        QCOMPARE(RectInWindow(Memo(infos)), QRect(QPoint(0, 0) - offset, QSize(393, 321)));
+        QCOMPARE(RectInWindow(CloseButton(infos)), QRect(QPoint(168, 328) - offset, QSize(75, 25)));
         // At the end of both bars the contents' far corner meets the viewport's.
-        const QRect viewport = scrollArea(infos)->viewport()->geometry();
-        QCOMPARE(scrollArea(infos)->widget()->mapTo(&infos, QPoint(393, 353)),
+        const QRect viewport = ScrollArea(infos)->viewport()->geometry();
+        QCOMPARE(ScrollArea(infos)->widget()->mapTo(&infos, QPoint(393, 353)),
                  viewport.topLeft() + QPoint(viewport.width(), viewport.height()));
     }
 
@@ -312,14 +301,14 @@ private slots:
         infos.ShowInFront();
         QVERIFY(QTest::qWaitForWindowActive(&infos));
         infos.resize(250, 200);
-        QScrollBar *verticalBar = scrollArea(infos)->verticalScrollBar();
+        QScrollBar *verticalBar = ScrollArea(infos)->verticalScrollBar();
         QTRY_VERIFY(verticalBar->isVisible());
-        memo(infos)->setFocus();
+        Memo(infos)->setFocus();
         verticalBar->setValue(0);
-        QTest::keyClick(memo(infos), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), closeButton(infos));
-        const QRect button = rectInWindow(closeButton(infos));
-        QVERIFY(scrollArea(infos)->viewport()->geometry().contains(button));
+        QTest::keyClick(Memo(infos), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), CloseButton(infos));
+        const QRect button = RectInWindow(CloseButton(infos));
+        QVERIFY(ScrollArea(infos)->viewport()->geometry().contains(button));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "DialogDriver.h"
+#include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
 #include "TFrmPrincipale.h"
 #include "ValutixApplication.h"
@@ -90,11 +91,12 @@ private:
     void Convert(const QString &amount, int radio);
     void Key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
+    NumberSeparators m_separators{",", " "};
     std::unique_ptr<TFrmPrincipale> m_window;
 };
 
 void TestMainWindow::init() {
-    m_window = std::make_unique<TFrmPrincipale>();
+    m_window = std::make_unique<TFrmPrincipale>(m_separators);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -252,9 +254,8 @@ void TestMainWindow::menu() {
 
 void TestMainWindow::accessibleTexts() {
     for (QWidget *control : m_window->findChildren<QWidget *>()) {
-        const bool ours =
-            qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control) ||
-            qobject_cast<QGroupBox *>(control) || control->objectName().startsWith("LabelDevises");
+        const bool ours = qobject_cast<QAbstractButton *>(control) ||
+                          qobject_cast<QLineEdit *>(control) || qobject_cast<QGroupBox *>(control);
         // Qt's own helpers, such as the menu bar's extension button, are not ours to name.
         const bool named = ours && !control->objectName().startsWith("qt_");
         if (named) {
@@ -262,6 +263,11 @@ void TestMainWindow::accessibleTexts() {
             QVERIFY2(!control->accessibleDescription().isEmpty(),
                      qPrintable(control->objectName()));
         }
+    }
+    // The marks are read as the text they show; only their description is set.
+    for (const char *name : {"LabelDevisesInitiales", "LabelDevisesConverties"}) {
+        QVERIFY(Control<QWidget>(name)->accessibleName().isEmpty());
+        QVERIFY(!Control<QWidget>(name)->accessibleDescription().isEmpty());
     }
     QCOMPARE(Control<QWidget>("BtnConvertir")->accessibleName(), "Convertir");
     Convert("100", 0);
@@ -323,11 +329,7 @@ void TestMainWindow::convertEmptyAmount() {
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);
     Convert("", 1);
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->caption, "Valutix v2");
-    QCOMPARE(seen->text, "Vous devez saisir un chiffre");
-    QCOMPARE(seen->icon, QMessageBox::NoIcon);
-    QCOMPARE(seen->buttons, QStringList{"OK"});
+    QCOMPARE_DIALOG(*seen, Expected::kEmptyAmount);
     QTRY_COMPARE(QApplication::focusWidget(), Amount());
     QCOMPARE(Result()->text(), "15,24");
     QCOMPARE(ConvertedMark(), " €");
@@ -352,11 +354,8 @@ void TestMainWindow::convertFailureLeavesWindow() {
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);
     Convert(amount, radio);
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->caption, "Valutix v2");
-    QCOMPARE(seen->icon, QMessageBox::Critical);
-    QCOMPARE(seen->buttons, QStringList{"OK"});
-    QTEST(seen->text, "message");
+    QFETCH(QString, message);
+    QCOMPARE_DIALOG(*seen, Expected::kErrorBox.WithText(message));
     QCOMPARE(Amount()->text(), amount);
     QCOMPARE(Result()->text(), "15,24");
     QCOMPARE(InitialMark(), " FRF");
@@ -405,13 +404,7 @@ void TestMainWindow::copy() {
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(answer, seen);
     m_window->findChild<QAction *>("Couper1")->trigger();
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->caption, "Information");
-    QCOMPARE(seen->icon, QMessageBox::Information);
-    QCOMPARE(seen->text, "Le montant a bien été copié dans le presse-papiers.");
-    QCOMPARE(seen->buttons, QStringList({"OK", "Cancel"}));
-    QCOMPARE(seen->defaultButton, "OK");
-    QCOMPARE(seen->escapeButton, "Cancel");
+    QCOMPARE_DIALOG(*seen, Expected::kCopied);
     QTEST(QGuiApplication::clipboard()->text(), "copied");
 }
 
@@ -427,7 +420,7 @@ void TestMainWindow::copyDialogCtrlCReplacesClipboard() {
     });
     Key(Amount(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(whileOpen, "15,24 €");
-    QVERIFY(afterCtrlC.contains("Le montant a bien été copié dans le presse-papiers.\r\n"));
+    QVERIFY(afterCtrlC.contains(Expected::kCopied.text + "\r\n"));
     QCOMPARE(QGuiApplication::clipboard()->text(), afterCtrlC);
 }
 
@@ -449,11 +442,7 @@ void TestMainWindow::quitAnswerChangesNothing() {
         } else {
             m_window->findChild<QAction *>(command)->trigger();
         }
-        QVERIFY(seen->shown);
-        QCOMPARE(seen->caption, "Confirm");
-        QCOMPARE(seen->icon, QMessageBox::Question);
-        QCOMPARE(seen->text, "Êtes-vous sûr(e) de vouloir quitter ?");
-        QCOMPARE(seen->buttons, QStringList({"&Yes", "&No"}));
+        QCOMPARE_DIALOG(*seen, Expected::kQuitQuestion);
         QVERIFY(m_window->isVisible());
         QCOMPARE(Result()->text(), "15,24");
     }
@@ -469,7 +458,7 @@ void TestMainWindow::quitYesEndsLoop() {
         Control<QPushButton>("Button1")->click();
     });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(seen->shown);
+    QCOMPARE_DIALOG(*seen, Expected::kQuitQuestion);
 }
 
 void TestMainWindow::ctrlCInFieldRunsCopy() {
@@ -480,7 +469,7 @@ void TestMainWindow::ctrlCInFieldRunsCopy() {
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);
     Key(Amount(), Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(seen->shown);
+    QCOMPARE_DIALOG(*seen, Expected::kCopied);
     QCOMPARE(QGuiApplication::clipboard()->text(), "15,24 €");
     QCOMPARE(Amount()->text(), "12345");
 }
@@ -504,8 +493,7 @@ void TestMainWindow::ctrlODoesNothing() {
     AnswerNextDialog(PressKey(Qt::Key_Escape), seen);
     Amount()->setText("12");
     Key(Amount(), Qt::Key_O, Qt::ControlModifier);
-    QTest::qWait(50);
-    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QVERIFY(!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 300));
     QCOMPARE(Amount()->text(), "12");
     QVERIFY(!seen->shown);
     QCOMPARE(QApplication::focusWidget(), Amount());
@@ -545,8 +533,7 @@ void TestMainWindow::escapeDoesNothing() {
     for (const char *name : {"EditMontantInitial", "Button1", "RadioButtonEurosFrancs"}) {
         Key(Control<QWidget>(name), Qt::Key_Escape);
     }
-    QTest::qWait(50);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 300));
     QVERIFY(m_window->isVisible());
     QCOMPARE(Amount()->text(), "100");
 }
@@ -585,17 +572,16 @@ void TestMainWindow::mnemonics() {
     AnswerNextDialog(PressKey(Qt::Key_Escape), seen);
     QWidget *target = Control<QWidget>(focus);
     Key(target, key, modifiers);
-    QTest::qWait(20);
+    QTRY_COMPARE(Result()->text(), outcome == "converted" ? "15,24" : "");
+    QTRY_COMPARE(Amount()->text(), outcome == "cleared" ? "" : "100");
     QVERIFY(QApplication::activePopupWidget() == nullptr);
-    QCOMPARE(seen->shown, outcome == "quit question" || outcome == "letter refused");
     if (outcome == "quit question") {
-        QCOMPARE(seen->caption, "Confirm");
+        QCOMPARE_DIALOG(*seen, Expected::kQuitQuestion);
+    } else if (outcome == "letter refused") {
+        QCOMPARE_DIALOG(*seen, Expected::kLetterRefused);
+    } else {
+        QVERIFY(!seen->shown);
     }
-    if (outcome == "letter refused") {
-        QCOMPARE(seen->text, "Vous ne pouvez pas saisir de lettres, uniquement des chiffres. ");
-    }
-    QCOMPARE(Result()->text(), outcome == "converted" ? "15,24" : "");
-    QCOMPARE(Amount()->text(), outcome == "cleared" ? "" : "100");
 }
 
 void TestMainWindow::altOOpensOptions() {
@@ -707,8 +693,9 @@ void TestMainWindow::typedKeyFilter() {
     auto answerRefusal = std::make_shared<std::function<void()>>();
     *answerRefusal = [seenRefusals, answerRefusal, refusals] {
         AnswerNextDialog([seenRefusals, answerRefusal, refusals](QMessageBox *box) {
-            if (box->windowTitle() == "Information" && box->icon() == QMessageBox::Information &&
-                box->text() == "Vous ne pouvez pas saisir de lettres, uniquement des chiffres. ") {
+            if (box->windowTitle() == Expected::kLetterRefused.caption &&
+                box->icon() == Expected::kLetterRefused.icon &&
+                box->text() == Expected::kLetterRefused.text) {
                 ++*seenRefusals;
             }
             if (*seenRefusals < refusals) {
@@ -746,8 +733,8 @@ void TestMainWindow::focusReturnsAfterDialog() {
     quitter->setFocus();
     AnswerNextDialog(ClickButton("&No"));
     quitter->click();
+    // The activation, and FormActivate were it to run, come with the window becoming active.
     QTRY_VERIFY(m_window->isActiveWindow());
-    QTest::qWait(20);
     QCOMPARE(QApplication::focusWidget(), quitter);
 }
 
@@ -771,8 +758,7 @@ void TestMainWindow::shortcutsFromAnotherWindow() {
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Escape), seen);
     QTest::keyClick(&other, Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->caption, "Confirm");
+    QCOMPARE_DIALOG(*seen, Expected::kQuitQuestion);
 }
 
 int main(int argc, char **argv) {

@@ -94,12 +94,13 @@ private:
     void ShowWindow();
     QTimer *ScrollTimer() const;
 
+    const NumberSeparators m_separators{",", " "};
     std::unique_ptr<TFrmPrincipale> m_window;
     TScrollingLabel *m_label = nullptr;
 };
 
 void TestMarquee::init() {
-    m_window = std::make_unique<TFrmPrincipale>();
+    m_window = std::make_unique<TFrmPrincipale>(m_separators);
     m_label = m_window->findChild<TScrollingLabel *>(QStringLiteral("ScrollingLabel1"));
     QVERIFY(m_label != nullptr);
 }

@@ -127,6 +127,10 @@ QRgb TextCore(const QImage &image) {
     return core;
 }
 
+const NumberSeparators &Separators() {
+    return static_cast<ValutixApplication *>(QCoreApplication::instance())->Separators();
+}
+
 QStringList RunStart(const QStringList &environment, const QStringList &arguments) {
     QProcess child;
     QProcessEnvironment childEnvironment = QProcessEnvironment::systemEnvironment();
@@ -217,7 +221,7 @@ void TestStyles::startStyle() {
 
 // In the style the program starts with, every mnemonic letter is underlined without Alt held.
 void TestStyles::mnemonicsUnderlined() {
-    TFrmPrincipale window;
+    TFrmPrincipale window(Separators());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (QPushButton *button : window.findChildren<QPushButton *>()) {
@@ -249,7 +253,7 @@ void TestStyles::captionsFit() {
     QFETCH(QString, style);
     QFETCH(int, infosWidth);
     UseStyle(style);
-    TFrmPrincipale principale;
+    TFrmPrincipale principale(Separators());
     TFrmAbout about;
     TfrmInfos infos;
     for (QWidget *window : {static_cast<QWidget *>(&principale), static_cast<QWidget *>(&about),
@@ -290,7 +294,7 @@ void TestStyles::marksReadable() {
     QFETCH(QString, colours);
     QFETCH(bool, black);
     UseStyle(style);
-    TFrmPrincipale window;
+    TFrmPrincipale window(Separators());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (!colours.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "DialogDriver.h"
+#include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
 #include "TFrmAbout.h"
 #include "TFrmPrincipale.h"
@@ -13,9 +14,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QtTest>
 #include <functional>
 #include <memory>
+
+using Command = std::function<void()>;
 
 namespace {
 
@@ -49,6 +53,37 @@ void ClickThroughWindowSystem(QWidget *control) {
 
 void KeyThroughWindowSystem(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+// Counts the button clicks and menu commands of a window, to tell that input reached none.
+class CommandCounter {
+public:
+    explicit CommandCounter(QWidget *window) {
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            QObject::connect(button, &QAbstractButton::clicked, &m_context, [this] { ++m_count; });
+        }
+        for (QAction *action : window->findChildren<QAction *>()) {
+            QObject::connect(action, &QAction::triggered, &m_context, [this] { ++m_count; });
+        }
+    }
+
+    // A mnemonic's click comes some 100 ms after its key: true when none comes within 300 ms.
+    bool NoneComes() {
+        return !QTest::qWaitFor([this] { return m_count > 0; }, 300);
+    }
+
+private:
+    QObject m_context;
+    int m_count = 0;
+};
+
+// A control's pixels as the screen shows them.
+QImage OnScreen(QWidget *control) {
+    QWidget *window = control->window();
+    const QPoint at = control->mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), control->width(), control->height())
+        .toImage();
 }
 
 // A transient window counts as active while the window it stands for is: wait for the focus itself.
@@ -123,11 +158,12 @@ private:
     // program within five seconds.
     bool LoopEndsBy(const std::function<void()> &action);
 
+    const NumberSeparators m_separators{",", " "};
     std::unique_ptr<WindowSet> m_windows;
 };
 
 void TestWindowSet::init() {
-    m_windows = std::make_unique<WindowSet>();
+    m_windows = std::make_unique<WindowSet>(m_separators);
     m_windows->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
 }
@@ -194,47 +230,41 @@ void TestWindowSet::firstShowingsAtDesignedPlaces() {
 }
 
 void TestWindowSet::aboutCommands_data() {
-    QTest::addColumn<int>("way");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("focusBefore");
-    QTest::newRow("button") << 0 << "BtnApropos";
-    QTest::newRow("menu item") << 1 << "Button2";
-    QTest::newRow("Ctrl+A in the amount") << 2 << "EditMontantInitial";
-    QTest::newRow("Ctrl+A on a button") << 2 << "Button2";
+    const Command button = [] { ClickThroughWindowSystem(ControlOf(FrmPrincipale, "BtnApropos")); };
+    const Command menuItem = [] { MenuItem("Apropos1")->trigger(); };
+    const Command ctrlA = [] {
+        KeyThroughWindowSystem(FrmPrincipale, Qt::Key_A, Qt::ControlModifier);
+    };
+    QTest::newRow("button") << button << "BtnApropos";
+    QTest::newRow("menu item") << menuItem << "Button2";
+    QTest::newRow("Ctrl+A in the amount") << ctrlA << "EditMontantInitial";
+    QTest::newRow("Ctrl+A on a button") << ctrlA << "Button2";
 }
 
 // The about window shows modally, and the focus comes back where it was: FormActivate, which
 // would put it into the amount field, does not run.
 void TestWindowSet::aboutCommands() {
-    QFETCH(int, way);
+    QFETCH(Command, command);
     QFETCH(QString, focusBefore);
     QWidget *focus = ControlOf(FrmPrincipale, focusBefore);
     focus->setFocus();
-    const auto command = [&] {
-        switch (way) {
-        case 0:
-            ClickThroughWindowSystem(ControlOf(FrmPrincipale, "BtnApropos"));
-            break;
-        case 1:
-            MenuItem("Apropos1")->trigger();
-            break;
-        default:
-            KeyThroughWindowSystem(FrmPrincipale, Qt::Key_A, Qt::ControlModifier);
-            break;
-        }
-    };
     bool modal = false;
     QVERIFY(AboutShownBy(command,
                          [&] { modal = FrmAbout->isModal() && !FrmPrincipale->isActiveWindow(); }));
     QVERIFY(modal);
     QVERIFY(!FrmAbout->isVisible());
+    // The activation, and FormActivate were it to run, come with the window becoming active.
     QTRY_VERIFY(FrmPrincipale->isActiveWindow());
-    QTest::qWait(20);
     QCOMPARE(QApplication::focusWidget(), focus);
 }
 
 void TestWindowSet::otherWindowsTakeNoInputWhileAboutShown() {
     Amount()->setText("100");
     const QString clipboardBefore = QGuiApplication::clipboard()->text();
+    CommandCounter commands(FrmPrincipale);
+    bool noCommand = false;
     bool aboutStillOnTop = false;
     QVERIFY(
         AboutShownBy([] { FrmAbout->ShowModal(); },
@@ -245,9 +275,10 @@ void TestWindowSet::otherWindowsTakeNoInputWhileAboutShown() {
                              KeyThroughWindowSystem(FrmPrincipale, key, Qt::ControlModifier);
                          }
                          KeyThroughWindowSystem(FrmPrincipale, Qt::Key_C, Qt::AltModifier);
-                         QTest::qWait(200);
+                         noCommand = commands.NoneComes();
                          aboutStillOnTop = QApplication::activeModalWidget() == FrmAbout;
                      }));
+    QVERIFY(noCommand);
     QVERIFY(aboutStillOnTop); // no dialog opened
     QCOMPARE(Result()->text(), "");
     QVERIFY(!frmInfos->isVisible());
@@ -258,56 +289,49 @@ void TestWindowSet::otherWindowsTakeNoInputWhileAboutShown() {
 void TestWindowSet::infosBlockedAndActiveAgainAfterAbout() {
     ShowInfosActive();
     auto *fermer = ControlOf(frmInfos, "BtnFermer");
+    CommandCounter commands(frmInfos);
+    bool noCommand = false;
     QVERIFY(AboutShownBy([] { KeyThroughWindowSystem(frmInfos, Qt::Key_A, Qt::ControlModifier); },
                          [&] {
                              ClickThroughWindowSystem(fermer);
                              KeyThroughWindowSystem(frmInfos, Qt::Key_F, Qt::AltModifier);
-                             QTest::qWait(200);
+                             noCommand = commands.NoneComes();
                          }));
+    QVERIFY(noCommand);
     QVERIFY(frmInfos->isVisible());
     QTRY_VERIFY(frmInfos->isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), fermer);
 }
 
-// The marquee's timer ticks in the about window's loop too: each tick moves and repaints it.
+// The marquee's timer ticks in the about window's loop too, and the disabled main window paints
+// each step: what the screen shows of the marquee changes while the about window is open.
 void TestWindowSet::marqueeMovesWhileAboutShown() {
     auto *marquee = ControlOf<TScrollingLabel>(FrmPrincipale, "ScrollingLabel1");
     QVERIFY(marquee != nullptr);
-    QSignalSpy repaints(marquee, &TScrollingLabel::repaintRequested);
-    int offsetBefore = 0;
-    int offsetAfter = 0;
+    bool moved = false;
     QVERIFY(AboutShownBy([] { FrmAbout->ShowModal(); },
                          [&] {
-                             repaints.clear();
-                             offsetBefore = marquee->Offset();
-                             QTest::qWait(700);
-                             offsetAfter = marquee->Offset();
+                             const QImage before = OnScreen(marquee);
+                             moved =
+                                 QTest::qWaitFor([&] { return OnScreen(marquee) != before; }, 2000);
                          }));
-    QVERIFY(repaints.count() >= 2);
-    QVERIFY(offsetAfter != offsetBefore);
+    QVERIFY(moved);
 }
 
 void TestWindowSet::infosCommands_data() {
-    QTest::addColumn<int>("way");
-    QTest::newRow("button") << 0;
-    QTest::newRow("menu item") << 1;
-    QTest::newRow("Ctrl+I") << 2;
+    QTest::addColumn<Command>("command");
+    QTest::newRow("button") << Command(
+        [] { ClickThroughWindowSystem(ControlOf(FrmPrincipale, "BtnInfos")); });
+    QTest::newRow("menu item") << Command([] { MenuItem("InfosPratiques1")->trigger(); });
+    QTest::newRow("Ctrl+I") << Command([] {
+        KeyThroughWindowSystem(QApplication::activeWindow(), Qt::Key_I, Qt::ControlModifier);
+    });
 }
 
 void TestWindowSet::infosCommands() {
-    QFETCH(int, way);
+    QFETCH(Command, command);
     for (int time = 0; time < 2; ++time) {
-        switch (way) {
-        case 0:
-            ClickThroughWindowSystem(ControlOf(FrmPrincipale, "BtnInfos"));
-            break;
-        case 1:
-            MenuItem("InfosPratiques1")->trigger();
-            break;
-        default:
-            KeyThroughWindowSystem(QApplication::activeWindow(), Qt::Key_I, Qt::ControlModifier);
-            break;
-        }
+        command();
         QVERIFY(QTest::qWaitForWindowActive(frmInfos));
         QTRY_COMPARE(QApplication::focusWidget(), ControlOf(frmInfos, "BtnFermer"));
     }
@@ -351,64 +375,57 @@ void TestWindowSet::formActivateFromInfos() {
 }
 
 void TestWindowSet::hidingInfosActivatesMain_data() {
-    QTest::addColumn<int>("way");
-    QTest::newRow("click on Fermer") << 0;
-    QTest::newRow("Enter on Fermer") << 1;
-    QTest::newRow("close box") << 2;
+    QTest::addColumn<Command>("hide");
+    QTest::newRow("click on Fermer")
+        << Command([] { ClickThroughWindowSystem(ControlOf(frmInfos, "BtnFermer")); });
+    QTest::newRow("Enter on Fermer")
+        << Command([] { KeyThroughWindowSystem(frmInfos, Qt::Key_Return, Qt::NoModifier); });
+    QTest::newRow("close box") << Command([] { frmInfos->close(); });
 }
 
 // The main window becomes the active window again, and its activation puts the focus into the
 // amount field.
 void TestWindowSet::hidingInfosActivatesMain() {
-    QFETCH(int, way);
+    QFETCH(Command, hide);
     ControlOf(FrmPrincipale, "Button2")->setFocus();
     ShowInfosActive();
-    QWidget *fermer = ControlOf(frmInfos, "BtnFermer");
-    switch (way) {
-    case 0:
-        ClickThroughWindowSystem(fermer);
-        break;
-    case 1:
-        KeyThroughWindowSystem(frmInfos, Qt::Key_Return, Qt::NoModifier);
-        break;
-    default:
-        frmInfos->close();
-        break;
-    }
+    hide();
     QTRY_VERIFY(!frmInfos->isVisible());
     QTRY_VERIFY(FrmPrincipale->isActiveWindow());
     QTRY_COMPARE(QApplication::focusWidget(), Amount());
 }
 
+// Runs a key press and tells whether it did what the row expects.
+using Outcome = std::function<bool(const Command &press)>;
+
 void TestWindowSet::menuShortcutsFromInfos_data() {
     QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<QString>("outcome"); // "about", "stays", "quit question"
-    QTest::newRow("Ctrl+A") << Qt::Key_A << "about";
-    QTest::newRow("Ctrl+I") << Qt::Key_I << "stays";
-    QTest::newRow("Ctrl+Q") << Qt::Key_Q << "quit question";
+    QTest::addColumn<Outcome>("outcome");
+    const Outcome about = [](const Command &press) { return AboutShownBy(press); };
+    // The quit question, answered "&No", or no dialog at all.
+    const auto dialog = [](bool expected) {
+        return [expected](const Command &press) {
+            auto seen = std::make_shared<DialogSeen>();
+            AnswerNextDialog(ClickButton("&No"), seen);
+            press();
+            const bool shown = QTest::qWaitFor([&] { return seen->shown; }, expected ? 5000 : 300);
+            return expected ? Expected::kQuitQuestion.DifferenceFrom(*seen).isEmpty() : !shown;
+        };
+    };
+    QTest::newRow("Ctrl+A") << Qt::Key_A << about;
+    QTest::newRow("Ctrl+I") << Qt::Key_I << Outcome(dialog(false));
+    QTest::newRow("Ctrl+Q") << Qt::Key_Q << Outcome(dialog(true));
 }
 
 // The memo has the focus, with its text selected, where it would take Ctrl+A itself.
 void TestWindowSet::menuShortcutsFromInfos() {
     QFETCH(Qt::Key, key);
-    QFETCH(QString, outcome);
+    QFETCH(Outcome, outcome);
     ShowInfosActive();
     const QRect geometry = frmInfos->geometry();
     InfosMemo()->setFocus();
     InfosMemo()->selectAll();
-    const auto press = [key] { KeyThroughWindowSystem(frmInfos, key, Qt::ControlModifier); };
-    if (outcome == "about") {
-        QVERIFY(AboutShownBy(press));
-    } else {
-        auto seen = std::make_shared<DialogSeen>();
-        AnswerNextDialog(ClickButton("&No"), seen);
-        press();
-        QTest::qWait(100);
-        QCOMPARE(seen->shown, outcome == "quit question");
-        if (seen->shown) {
-            QCOMPARE(seen->caption, "Confirm");
-        }
-    }
+    QVERIFY(outcome([key] { KeyThroughWindowSystem(frmInfos, key, Qt::ControlModifier); }));
     QTRY_VERIFY(frmInfos->isActiveWindow());
     QCOMPARE(frmInfos->geometry(), geometry);
     QCOMPARE(QApplication::focusWidget(), InfosMemo());
@@ -427,7 +444,7 @@ void TestWindowSet::copyFromInfosCopiesTheResult() {
     AnswerNextDialog(ClickButton("OK"), seen);
     KeyThroughWindowSystem(frmInfos, Qt::Key_C, Qt::ControlModifier);
     QTRY_VERIFY(seen->shown);
-    QCOMPARE(seen->caption, "Information");
+    QCOMPARE_DIALOG(*seen, Expected::kCopied);
     QCOMPARE(QGuiApplication::clipboard()->text(), "15,24 €");
     QTRY_VERIFY(frmInfos->isActiveWindow());
 
@@ -452,7 +469,7 @@ void TestWindowSet::quitYesEndsProgramWithInfosOpen() {
         AnswerNextDialog(ClickButton("&Yes"), seen);
         KeyThroughWindowSystem(frmInfos, Qt::Key_Q, Qt::ControlModifier);
     }));
-    QVERIFY(seen->shown);
+    QCOMPARE_DIALOG(*seen, Expected::kQuitQuestion);
 }
 
 // The request ends the about window's own loop, which hides it, and then the application's.

@@ -1,0 +1,262 @@
+#include "DialogDriver.h"
+#include "FixedLocaleSource.h"
+#include "ResultAnnouncer.h"
+#include "TFrmAbout.h"
+#include "TFrmPrincipale.h"
+#include "TfrmInfos.h"
+#include "ValutixApplication.h"
+#include "WindowSet.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+// What a screen reader finds in the accessible tree, read through Qt's accessibility interfaces,
+// which answer headless as they do on the AT-SPI bus, and the widget events from which Qt makes
+// the accessibility events that a screen reader speaks.
+
+namespace {
+
+// Records the showing, hiding and focusing of a widget, in order; a focus records the text that the
+// widget, a line edit, holds at that moment. Qt sends a screen reader one event for each.
+class EventLog : public QObject {
+public:
+    explicit EventLog(QWidget *watched) { watched->installEventFilter(this); }
+    QStringList entries;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            entries << "show";
+        } else if (event->type() == QEvent::Hide) {
+            entries << "hide";
+        } else if (event->type() == QEvent::FocusIn) {
+            entries << "focus " + qobject_cast<QLineEdit *>(watched)->text();
+        }
+        return false;
+    }
+};
+
+QWidget *Window(const QString &key) {
+    if (key == "principale") {
+        return FrmPrincipale;
+    }
+    if (key == "about") {
+        return FrmAbout;
+    }
+    return frmInfos;
+}
+
+template <typename T = QWidget>
+T *Control(QWidget *window, const QString &name) {
+    return window->findChild<T *>(name);
+}
+
+QAccessibleInterface *Accessible(QObject *object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void namesAndRoles_data();
+    void namesAndRoles();
+    void states();
+    void marksReadAsTheirText();
+    void resultAnnounced();
+    void failedConversionAnnouncesNothing();
+    void clearMovesFocusBeforeEmptying();
+    void foldedHistoryDescribed_data();
+    void foldedHistoryDescribed();
+
+private:
+    void Convert(const QString &amount);
+    QLineEdit *Amount() const { return Control<QLineEdit>(FrmPrincipale, "EditMontantInitial"); }
+    ResultAnnouncer *Announcer() const { return FrmPrincipale->findChild<ResultAnnouncer *>(); }
+
+    const NumberSeparators m_separators{",", " "};
+    std::unique_ptr<WindowSet> m_windows;
+};
+
+void TestAccessibility::init() {
+    m_windows = std::make_unique<WindowSet>(m_separators);
+    m_windows->ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
+}
+
+void TestAccessibility::cleanup() {
+    CancelDialogAnswers();
+    m_windows.reset();
+}
+
+void TestAccessibility::Convert(const QString &amount) {
+    Amount()->setText(amount);
+    Control<QPushButton>(FrmPrincipale, "BtnConvertir")->click();
+}
+
+void TestAccessibility::namesAndRoles_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control"); // empty: the window itself
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("main window") << "principale"
+                                 << "" << QAccessible::Window << "Valutix v2";
+    QTest::newRow("directions") << "principale"
+                                << "GroupBoxDevises" << QAccessible::Grouping << "Devises";
+    QTest::newRow("radio") << "principale"
+                           << "RadioButtonEurosFrancs" << QAccessible::RadioButton
+                           << "Euros vers francs";
+    QTest::newRow("amounts group")
+        << "principale"
+        << "GroupBoxResultat" << QAccessible::Grouping << "Montant et résultat";
+    QTest::newRow("amount") << "principale"
+                            << "EditMontantInitial" << QAccessible::EditableText
+                            << "Montant initial";
+    QTest::newRow("result") << "principale"
+                            << "EditMontantConverti2" << QAccessible::EditableText
+                            << "Montant converti";
+    QTest::newRow("convert") << "principale"
+                             << "BtnConvertir" << QAccessible::Button << "Convertir";
+    QTest::newRow("clear") << "principale"
+                           << "Button2" << QAccessible::Button << "Effacer";
+    QTest::newRow("about window") << "about"
+                                  << "" << QAccessible::Dialog << "A propos...";
+    QTest::newRow("fold box") << "about"
+                              << "CheckBox1" << QAccessible::CheckBox << "Liste des améliorations";
+    QTest::newRow("history") << "about"
+                             << "Memo1" << QAccessible::EditableText << "Historique des versions";
+    QTest::newRow("about close") << "about"
+                                 << "BitBtn1" << QAccessible::Button << "Fermer";
+    QTest::newRow("information window") << "infos"
+                                        << "" << QAccessible::Dialog << "Infos Pratiques";
+    QTest::newRow("information page")
+        << "infos"
+        << "MemoInfos" << QAccessible::EditableText << "Infos pratiques sur l'euro";
+    QTest::newRow("information close") << "infos"
+                                       << "BtnFermer" << QAccessible::Button << "Fermer";
+}
+
+void TestAccessibility::namesAndRoles() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QWidget *widget = control.isEmpty() ? Window(window) : Control(Window(window), control);
+    QVERIFY(widget != nullptr);
+    QAccessibleInterface *accessible = Accessible(widget);
+    QVERIFY(accessible != nullptr);
+    QTEST(accessible->role(), "role");
+    QTEST(accessible->text(QAccessible::Name), "name");
+}
+
+void TestAccessibility::states() {
+    for (QRadioButton *radio : FrmPrincipale->findChildren<QRadioButton *>()) {
+        const QAccessible::State state = Accessible(radio)->state();
+        QCOMPARE(bool(state.checked), radio->objectName() == "RadioButtonEurosFrancs");
+        QVERIFY(state.checkable);
+    }
+    QVERIFY(Accessible(Amount())->state().focused);
+    QVERIFY(!Accessible(Amount())->state().readOnly);
+    QVERIFY(Accessible(Control(FrmPrincipale, "EditMontantConverti2"))->state().readOnly);
+    QVERIFY(Accessible(Control(FrmAbout, "Memo1"))->state().readOnly);
+    QVERIFY(Accessible(Control(frmInfos, "MemoInfos"))->state().readOnly);
+    QVERIFY(!Accessible(Control(FrmAbout, "CheckBox1"))->state().checked);
+}
+
+void TestAccessibility::marksReadAsTheirText() {
+    Convert("100");
+    for (const char *name : {"LabelDevisesInitiales", "LabelDevisesConverties"}) {
+        QAccessibleInterface *mark = Accessible(Control(FrmPrincipale, name));
+        QCOMPARE(mark->role(), QAccessible::StaticText);
+        QCOMPARE(mark->text(QAccessible::Name), Control<QLabel>(FrmPrincipale, name)->text());
+    }
+    QCOMPARE(Accessible(Control(FrmPrincipale, "LabelDevisesConverties"))->text(QAccessible::Name),
+             " FRF");
+}
+
+void TestAccessibility::resultAnnounced() {
+    ResultAnnouncer *announcer = Announcer();
+    QVERIFY(announcer != nullptr);
+    QAccessibleInterface *accessible = Accessible(announcer);
+    QCOMPARE(accessible->role(), QAccessible::Notification);
+    QVERIFY(accessible->state().invisible);
+
+    EventLog log(announcer);
+    Convert("100");
+    QCOMPARE(accessible->text(QAccessible::Name), "655,96 FRF");
+    QVERIFY(!accessible->state().invisible);
+    // Sighted users see nothing of it, and the focus stays in the amount field.
+    QCOMPARE(announcer->size(), QSize(0, 0));
+    QCOMPARE(QApplication::focusWidget(), Amount());
+    // The field keeps the whole value for a reader that goes there.
+    QCOMPARE(
+        Accessible(Control(FrmPrincipale, "EditMontantConverti2"))->text(QAccessible::Description),
+        "Résultat de la conversion : 655,96 FRF");
+
+    // The same result again appears again, so that it is spoken again.
+    Convert("100");
+    QCOMPARE(log.entries, QStringList({"show", "hide", "show"}));
+}
+
+void TestAccessibility::failedConversionAnnouncesNothing() {
+    Convert("100");
+    EventLog log(Announcer());
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Return), seen);
+    Convert("");
+    QVERIFY(seen->shown);
+    QCOMPARE(log.entries, QStringList());
+    QCOMPARE(Accessible(Announcer())->text(QAccessible::Name), "655,96 FRF");
+}
+
+// A screen reader that sees the field's text change while the field is already focused takes the
+// later focus event for old news and stays silent.
+void TestAccessibility::clearMovesFocusBeforeEmptying() {
+    Amount()->setText("100");
+    auto *clear = Control<QPushButton>(FrmPrincipale, "Button2");
+    clear->setFocus();
+    EventLog log(Amount());
+    clear->click();
+    QCOMPARE(log.entries, QStringList({"focus 100"}));
+    QVERIFY(Amount()->text().isEmpty());
+}
+
+void TestAccessibility::foldedHistoryDescribed_data() {
+    QTest::addColumn<bool>("unfolded");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("folded") << false
+                            << "Liste repliée, hors de la fenêtre : cochez « Liste des "
+                               "améliorations » pour l'afficher";
+    QTest::newRow("unfolded") << true << "Les améliorations de chaque version";
+}
+
+void TestAccessibility::foldedHistoryDescribed() {
+    QFETCH(bool, unfolded);
+    auto *box = Control<QCheckBox>(FrmAbout, "CheckBox1");
+    box->setChecked(unfolded);
+    QTEST(Accessible(Control(FrmAbout, "Memo1"))->text(QAccessible::Description), "description");
+    // Folding back tells it again.
+    box->setChecked(!unfolded);
+    box->setChecked(unfolded);
+    QTEST(Accessible(Control(FrmAbout, "Memo1"))->text(QAccessible::Description), "description");
+}
+
+int main(int argc, char **argv) {
+    FixedLocaleSource locale(",", " ");
+    ValutixApplication application(argc, argv, locale);
+    TestAccessibility test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_accessibility.moc"
