@@ -8,56 +8,21 @@
 set -euo pipefail
 
 program=$1
-source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-trap 'kill $(jobs -p) "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export WAYLAND_DISPLAY=valutix-smoke
-log=$work/protocol.log
-
-# until_true SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, failing after SECONDS.
-until_true() {
-  local deadline=$((SECONDS + $1)) what=$2
-  shift 2
-  until "$@"; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "timed out waiting for $what" >&2
-      exit 1
-    fi
-    sleep 0.05
-  done
-}
-
-# --debug lets a client subscribe to the protocol dump.
-weston --backend=x11-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=800 --height=600 \
-  --idle-time=0 --debug >"$work/weston.log" 2>&1 &
-until_true 20 "weston's socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
-weston-debug proto >"$log" 2>&1 &
-compositor=$(timeout 20 xdotool search --sync --classname '^weston-' | head -n 1)
-# Weston hands the keyboard to what it last focused when its window gets the X focus: give it
-# the X focus first, so that the program's window keeps the focus weston gives it when it maps.
-xdotool windowfocus --sync "$compositor"
+source "$(dirname "$0")/../../scripts/weston-session.sh"
+log=$protocol_log
 
 QT_QPA_PLATFORM=wayland LC_ALL=fr_FR.UTF-8 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-# The program's connection, as the dump names it: the client that titled the main window.
-client_of_main() {
-  grep -m 1 -o 'client [0-9a-fx]* rq xdg_toplevel@[0-9]*\.set_title("Valutix v2")' "$log" |
-    cut -d ' ' -f 2
-}
-until_true 20 "the main window" client_of_main >/dev/null
-client=$(client_of_main)
+until_true 20 "the main window" client_titled "Valutix v2" >/dev/null
+client=$(client_titled "Valutix v2")
 
 # Keyboard focus arriving on one of the program's windows.
 focus_entries() { grep -c "client $client ev wl_keyboard@[0-9]*\.enter(" "$log" || true; }
 titled() { grep -c "client $client rq xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$log" || true; }
 more_focus_entries_than() { test "$(focus_entries)" -gt "$1"; }
 more_titled_than() { test "$(titled "$1")" -gt "$2"; }
-focus_is_on_program() {
-  grep "ev wl_keyboard@[0-9]*\.enter(" "$log" | tail -n 1 | grep -q "client $client "
-}
+focus_is_on_program() { focus_is_on "$client"; }
 
 until_true 20 "the focus in the main window" focus_is_on_program
 
