@@ -16,9 +16,10 @@ std::string NoNumberMessage(std::string_view text);
 // scientific form from ten million on. Never throws.
 std::string FormatAmount(double value, const NumberSeparators &separators);
 
-// What the amount field does with one typed character.
+// What the amount field does with one typed character. A typed point or comma stands for the
+// decimal mark of the separators, whatever the keyboard gives.
 struct FilteredKey {
     char32_t key;       // the character to insert; 0 discards the keystroke
     bool refusedLetter; // the user must be told that letters are refused
 };
-FilteredKey FilterAmountKey(char32_t key);
+FilteredKey FilterAmountKey(char32_t key, const NumberSeparators &separators);

@@ -1,4 +1,5 @@
 #include "AmountText.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -8,13 +9,14 @@ bool IsAsciiLetter(char32_t key) {
 
 } // namespace
 
-FilteredKey FilterAmountKey(char32_t key) {
+FilteredKey FilterAmountKey(char32_t key, const NumberSeparators &separators) {
     if (IsAsciiLetter(key)) {
         return {U'\0', true};
     }
-    // Always the comma, whatever the decimal mark: the field has always worked this way.
-    if (key == U'.') {
-        return {U',', false};
+    // Either key gives the mark the amount is read with, so that an amount with cents can be typed
+    // in every locale, with the point of a numeric keypad too.
+    if (key == U'.' || key == U',') {
+        return {Utf8Character(separators.decimalMark).value_or(key), false};
     }
     return {key, false};
 }

@@ -6,15 +6,20 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// The byte length of the well-formed character at the start of text, or 0 when it is malformed
-// (stray continuation byte, overlong form, surrogate, beyond U+10FFFF, cut short).
-std::size_t CharacterLength(std::string_view text) {
+struct Character {
+    std::size_t length; // 0: malformed
+    char32_t code;
+};
+
+// The well-formed character at the start of a text that is not empty, or a length of 0 when it is
+// malformed (stray continuation byte, overlong form, surrogate, beyond U+10FFFF, cut short).
+Character DecodeCharacter(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     std::size_t length = 0;
     char32_t code = 0;
     char32_t smallest = 0;
     if (lead < 0x80) {
-        return 1;
+        return {1, lead};
     }
     if ((lead & 0xE0) == 0xC0) {
         length = 2;
@@ -29,22 +34,22 @@ std::size_t CharacterLength(std::string_view text) {
         code = lead & 0x07;
         smallest = 0x10000;
     } else {
-        return 0;
+        return {0, 0};
     }
     if (text.size() < length) {
-        return 0;
+        return {0, 0};
     }
     for (std::size_t i = 1; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (!IsContinuation(byte)) {
-            return 0;
+            return {0, 0};
         }
         code = (code << 6) | (byte & 0x3F);
     }
     if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return 0;
+        return {0, 0};
     }
-    return length;
+    return {length, code};
 }
 
 } // namespace
@@ -52,7 +57,7 @@ std::size_t CharacterLength(std::string_view text) {
 std::optional<std::size_t> Utf8Length(std::string_view text) {
     std::size_t characters = 0;
     while (!text.empty()) {
-        const std::size_t length = CharacterLength(text);
+        const std::size_t length = DecodeCharacter(text).length;
         if (length == 0) {
             return std::nullopt;
         }
@@ -60,4 +65,15 @@ std::optional<std::size_t> Utf8Length(std::string_view text) {
         ++characters;
     }
     return characters;
+}
+
+std::optional<char32_t> Utf8Character(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const Character character = DecodeCharacter(text);
+    if (character.length != text.size()) {
+        return std::nullopt;
+    }
+    return character.code;
 }

@@ -1,23 +1,23 @@
 #include "StripRotation.h"
 
-#include <cstring>
+#include <QPainter>
+#include <algorithm>
 
-void RotateStripInto(const QImage &strip, QImage &frame, int offset) {
-    const int width = strip.width();
-    if (width == 0 || strip.height() == 0 || frame.size() != strip.size() ||
-        frame.format() != strip.format()) {
+void DrawRotatedStrip(QPainter &painter, QPointF at, const QImage &strip, int offset, int width) {
+    const int stripWidth = strip.width();
+    const int height = strip.height();
+    if (stripWidth == 0 || height == 0 || width <= 0) {
         return;
     }
-    const int shift = ((offset % width) + width) % width;
-    const qsizetype pixelBytes = strip.depth() / 8;
-    const qsizetype headBytes = (width - shift) * pixelBytes;
-    const qsizetype tailBytes = shift * pixelBytes;
-    const uchar *const source = strip.constBits();
-    uchar *const target = frame.bits();
-    for (int y = 0; y < strip.height(); ++y) {
-        const uchar *const from = source + y * strip.bytesPerLine();
-        uchar *const to = target + y * frame.bytesPerLine();
-        std::memcpy(to, from + tailBytes, headBytes);
-        std::memcpy(to + headBytes, from, tailBytes);
+    const qreal ratio = strip.devicePixelRatio();
+    const int shift = ((offset % stripWidth) + stripWidth) % stripWidth;
+    const int shown = std::min(width, stripWidth);
+    const int head = std::min(shown, stripWidth - shift);
+    painter.drawImage(QRectF(at, QSizeF(head, height) / ratio), strip,
+                      QRectF(shift, 0, head, height));
+    if (head < shown) {
+        painter.drawImage(
+            QRectF(at + QPointF(head / ratio, 0), QSizeF(shown - head, height) / ratio), strip,
+            QRectF(0, 0, shown - head, height));
     }
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<const char16_t *, TColor>, 6> Names{{
+constexpr std::array<std::pair<const char16_t *, TColor>, 6> kNames{{
     {u"clBlack", clBlack},
     {u"clMaroon", clMaroon},
     {u"clSilver", clSilver},
@@ -20,7 +20,7 @@ std::optional<TColor> TColor::FromValue(std::uint32_t value) {
     if ((value & 0xFF000000u) == 0) {
         return TColor(value);
     }
-    for (const auto &[name, color] : Names) {
+    for (const auto &[name, color] : kNames) {
         if (color.Value() == value) {
             return color;
         }
@@ -29,7 +29,7 @@ std::optional<TColor> TColor::FromValue(std::uint32_t value) {
 }
 
 std::optional<TColor> TColor::FromName(QStringView name) {
-    for (const auto &[known, color] : Names) {
+    for (const auto &[known, color] : kNames) {
         if (name.compare(QStringView(known), Qt::CaseInsensitive) == 0) {
             return color;
         }
@@ -46,7 +46,7 @@ std::optional<TColor> TColor::FromName(QStringView name) {
 }
 
 QString TColor::Name() const {
-    for (const auto &[name, color] : Names) {
+    for (const auto &[name, color] : kNames) {
         if (color == *this) {
             return QString::fromUtf16(name);
         }
@@ -55,7 +55,7 @@ QString TColor::Name() const {
 }
 
 QColor TColor::Resolve(const QPalette &palette) const {
-    if ((m_value & SystemFlag) != 0) {
+    if ((m_value & kSystemFlag) != 0) {
         switch (m_value & 0xFFu) {
         case WindowText:
             return palette.color(QPalette::WindowText);

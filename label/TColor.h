@@ -20,7 +20,7 @@ public:
     static constexpr TColor Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
         return TColor(red | (green << 8) | (std::uint32_t{blue} << 16));
     }
-    static constexpr TColor System(SystemIndex index) { return TColor(SystemFlag | index); }
+    static constexpr TColor System(SystemIndex index) { return TColor(kSystemFlag | index); }
     // Nothing for a value that is neither an RGB value nor a known system colour.
     static std::optional<TColor> FromValue(std::uint32_t value);
     // "clBlack", "clBtnFace"... or "$00BBGGRR"; nothing for any other text.
@@ -34,7 +34,7 @@ public:
     friend constexpr bool operator==(TColor, TColor) = default;
 
 private:
-    static constexpr std::uint32_t SystemFlag = 0x80000000u;
+    static constexpr std::uint32_t kSystemFlag = 0x80000000u;
 
     constexpr explicit TColor(std::uint32_t value)
         : m_value(value) {}

@@ -8,25 +8,19 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+#include <exception>
 
 namespace {
 
-const QString AuthorMark = QStringLiteral("Équipe Valutix");
-const QString VersionText = QStringLiteral("1.01  ") + AuthorMark;
+const QString kAuthorMark = QStringLiteral("Équipe Valutix");
+const QString kVersionText = QStringLiteral("1.01  ") + kAuthorMark;
 // Longer face names are cut, as the desktop's font tables hold at most 31 characters.
-constexpr int MaxFaceNameLength = 31;
-constexpr double MaxPixelSize = 0x7FFFFFFF;
-
-TScrollingLabel::ErrorReporter &Reporter() {
-    static TScrollingLabel::ErrorReporter reporter = [](const std::exception &error) {
-        qWarning("%s", error.what());
-    };
-    return reporter;
-}
+constexpr int kMaxFaceNameLength = 31;
+constexpr double kMaxPixelSize = 0x7FFFFFFF;
 
 // Stores value unless it equals the stored one; tells whether it did.
 template <typename T>
@@ -42,8 +36,8 @@ bool StoreChange(T &stored, const T &value) {
 
 TScrollingLabel::TScrollingLabel(QWidget *parent)
     : QWidget(parent)
-    , m_caption(AuthorMark)
-    , m_versionText(VersionText) {
+    , m_caption(kAuthorMark)
+    , m_versionText(kVersionText) {
     ScrollingLabelAccessible::Install();
     // Outside the strip the label shows the panel colour until a colour change clears it.
     setAutoFillBackground(true);
@@ -55,16 +49,12 @@ TScrollingLabel::TScrollingLabel(QWidget *parent)
         try {
             TimerTick();
         } catch (const std::exception &error) {
-            Reporter()(error);
+            emit tickFailed(QString::fromUtf8(error.what()));
         } catch (...) {
-            Reporter()(std::runtime_error("Unknown exception"));
+            emit tickFailed(QStringLiteral("Unknown exception"));
         }
     });
     BuildStrip(m_caption);
-}
-
-void TScrollingLabel::SetErrorReporter(ErrorReporter reporter) {
-    Reporter() = std::move(reporter);
 }
 
 QString TScrollingLabel::Version() const {
@@ -74,25 +64,25 @@ QString TScrollingLabel::Version() const {
 void TScrollingLabel::setCaption(const QString &caption) {
     if (StoreChange(m_caption, caption)) {
         BuildStrip(m_caption);
-        PaintNow();
+        update();
     }
 }
 
 void TScrollingLabel::setBackGroundColor(TColor color) {
     if (StoreChange(m_backGroundColor, color)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
 void TScrollingLabel::setTextColor(TColor color) {
     if (StoreChange(m_textColor, color)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
 void TScrollingLabel::setLedOffColor(TColor color) {
     if (StoreChange(m_ledOffColor, color)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
@@ -110,19 +100,19 @@ void TScrollingLabel::setLedOffColor(const QString &name) {
 
 void TScrollingLabel::setTextFontName(const QString &name) {
     if (StoreChange(m_textFontName, name)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
 void TScrollingLabel::setTextSize(int points) {
     if (StoreChange(m_textSize, points)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
 void TScrollingLabel::setTextStyle(TFontStyles style) {
     if (StoreChange(m_textStyle, style)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
@@ -136,7 +126,7 @@ void TScrollingLabel::setOffset(int offset) {
         offset = m_stripWidth;
     }
     m_offset = offset;
-    PaintNow();
+    update();
 }
 
 void TScrollingLabel::setScroll(bool scroll) {
@@ -174,7 +164,7 @@ void TScrollingLabel::setScroll_Step(int step) {
 
 void TScrollingLabel::setScreen_Mode(TScreenMode mode) {
     if (StoreChange(m_screenMode, mode)) {
-        ClearBuildAndPaint();
+        ClearAndRebuild();
     }
 }
 
@@ -183,7 +173,7 @@ void TScrollingLabel::setDot_Size(quint8 size) {
         return;
     }
     m_dotSize = std::clamp<quint8>(size, 2, 20);
-    ClearBuildAndPaint();
+    ClearAndRebuild();
 }
 
 void TScrollingLabel::setBlank_Size(quint8 size) {
@@ -191,7 +181,7 @@ void TScrollingLabel::setBlank_Size(quint8 size) {
         return;
     }
     m_blankSize = std::clamp<quint8>(size, 1, 20);
-    ClearBuildAndPaint();
+    ClearAndRebuild();
 }
 
 void TScrollingLabel::setVersion(const QString &version) {
@@ -220,17 +210,30 @@ void TScrollingLabel::TimerTick() {
                 setOffset(m_stripWidth - 1);
             }
         }
-        if (m_onZeroPos) {
-            m_onZeroPos(this);
-        }
+        emit zeroPosReached();
     }
-    PaintNow();
+    update();
 }
 
 void TScrollingLabel::paintEvent(QPaintEvent *) {
-    ComposeFrame();
     QPainter painter(this);
-    painter.drawImage(m_destRect, m_frame, m_sourceRect);
+    const qreal ratio = m_strip.devicePixelRatio();
+    DrawRotatedStrip(painter, m_stripArea.topLeft(), m_strip, qRound(m_offset * ratio),
+                     qRound(m_stripArea.width() * ratio));
+}
+
+bool TScrollingLabel::event(QEvent *event) {
+    // Qt sends this when the window moves to another screen, whose density may differ.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        FollowDevicePixelRatio();
+    }
+    return QWidget::event(event);
+}
+
+void TScrollingLabel::showEvent(QShowEvent *event) {
+    // A window may open on a screen other than the one the label was built for.
+    FollowDevicePixelRatio();
+    QWidget::showEvent(event);
 }
 
 void TScrollingLabel::resizeEvent(QResizeEvent *event) {
@@ -238,14 +241,13 @@ void TScrollingLabel::resizeEvent(QResizeEvent *event) {
     // already have been built for it.
     if (size() != m_builtSize) {
         BuildStrip(m_caption);
-        PaintNow();
+        update();
     }
     QWidget::resizeEvent(event);
 }
 
 void TScrollingLabel::ClearBackground() {
     SetEraseColor(m_backGroundColor.Resolve(palette()));
-    emit backgroundCleared();
 }
 
 void TScrollingLabel::BuildStrip(QString text) {
@@ -253,7 +255,7 @@ void TScrollingLabel::BuildStrip(QString text) {
     const QRgb textColor = m_textColor.Resolve(palette()).rgb();
 
     if (!m_textFontName.isEmpty()) {
-        m_stripFont.setFamily(m_textFontName.left(MaxFaceNameLength));
+        m_stripFont.setFamily(m_textFontName.left(kMaxFaceNameLength));
     }
     m_stripFont.setBold(m_textStyle.testFlag(fsBold));
     m_stripFont.setItalic(m_textStyle.testFlag(fsItalic));
@@ -263,42 +265,44 @@ void TScrollingLabel::BuildStrip(QString text) {
     // most of a dot-matrix caption dark.
     m_stripFont.setStyleStrategy(m_screenMode == SmDot ? QFont::NoAntialias : QFont::PreferDefault);
     const double pixels = std::round(m_textSize * double(logicalDpiY()) / 72.0);
-    if (pixels >= 1 && pixels <= MaxPixelSize) {
+    if (pixels >= 1 && pixels <= kMaxPixelSize) {
         m_stripFont.setPixelSize(static_cast<int>(pixels));
     }
 
+    // Sizes, offsets and steps stay in logical pixels; the picture has the screen's density.
+    const QFontMetrics metrics(m_stripFont);
     const double minWidth = m_screenMode == SmDot ? double(width()) / m_dotSize : width();
-    m_strip = RenderTextStrip(std::move(text), m_stripFont, textColor, background, minWidth);
+    const QString padded = PadCaption(std::move(text), metrics, minWidth);
+    QSize stripSize(metrics.horizontalAdvance(padded), metrics.height());
+    const qreal ratio = devicePixelRatioF();
     if (m_screenMode == SmDot) {
-        m_strip = RenderLedPicture(m_strip, textColor, m_ledOffColor.Resolve(palette()).rgb(),
-                                   background, m_dotSize, m_blankSize);
+        // One LED per text pixel, so the dot matrix is scanned from the text at its logical size.
+        const QImage plain = RenderTextStrip(padded, m_stripFont, textColor, background);
+        stripSize = LedPictureSize(plain.size(), m_dotSize, m_blankSize);
+        m_strip = RenderLedPicture(plain, textColor, m_ledOffColor.Resolve(palette()).rgb(),
+                                   background, m_dotSize, m_blankSize, ratio);
+    } else {
+        m_strip = RenderTextStrip(padded, m_stripFont, textColor, background, ratio);
     }
-    m_stripWidth = static_cast<quint16>(m_strip.width());
-    m_frame = QImage(m_strip.size(), QImage::Format_RGB32);
-
-    const int frameHeight = m_frame.height();
-    const int top = height() / 2 - frameHeight / 2;
-    m_destRect = QRect(0, top, width(), frameHeight);
-    m_sourceRect = QRect(0, 0, width(), frameHeight);
+    if (m_strip.isNull()) {
+        stripSize = QSize(0, 0);
+    }
+    m_stripWidth = static_cast<quint16>(stripSize.width());
+    m_stripArea = QRect(0, height() / 2 - stripSize.height() / 2, width(), stripSize.height());
     m_builtSize = size();
-    ++m_stripBuildCount;
-    emit stripBuilt();
 }
 
-void TScrollingLabel::ComposeFrame() {
-    RotateStripInto(m_strip, m_frame, m_offset);
+void TScrollingLabel::FollowDevicePixelRatio() {
+    if (!qFuzzyCompare(devicePixelRatioF(), m_strip.devicePixelRatio())) {
+        BuildStrip(m_caption);
+        update();
+    }
 }
 
-void TScrollingLabel::PaintNow() {
-    // A hidden label draws nothing now; the stored state shows at its next paint.
-    repaint();
-    emit repaintRequested();
-}
-
-void TScrollingLabel::ClearBuildAndPaint() {
+void TScrollingLabel::ClearAndRebuild() {
     ClearBackground();
     BuildStrip(m_caption);
-    PaintNow();
+    update();
 }
 
 void TScrollingLabel::SetEraseColor(const QColor &color) {

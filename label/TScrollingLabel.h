@@ -10,12 +10,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <exception>
-#include <functional>
 
 // An LED-style ticker: the caption is rendered once into a strip, as plain text or as a
-// dot matrix, and a timer scrolls it by rotating that strip. Every setter does nothing
-// when handed the stored value; otherwise it clamps, stores and redraws at once.
+// dot matrix, and a timer scrolls it by rotating that strip. Geometry, offsets and steps are in
+// logical pixels; the strip is drawn at the screen's device pixel ratio, so it is as sharp as
+// any text of the window, and is drawn again when the window moves to a screen of another ratio.
+// Every setter does nothing when handed the stored value; otherwise it clamps, stores, rebuilds the
+// strip where the picture depends on the value, and asks for a paint. Setters and ticks only change
+// state and call update(): Qt paints from its event loop, also inside a modal dialog's loop, and
+// several changes in one handler come out as one paint of the final state.
 class TScrollingLabel : public QWidget {
     Q_OBJECT
     // In the order a layout stores and applies them.
@@ -43,13 +46,7 @@ public:
     Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
     Q_FLAG(TFontStyles)
 
-    using TNotifyEvent = std::function<void(TScrollingLabel *sender)>;
-    using ErrorReporter = std::function<void(const std::exception &error)>;
-
     explicit TScrollingLabel(QWidget *parent = nullptr);
-
-    // Where an error raised inside a tick goes; the timer keeps ticking.
-    static void SetErrorReporter(ErrorReporter reporter);
 
     QString Caption() const { return m_caption; }
     TColor BackGroundColor() const { return m_backGroundColor; }
@@ -88,34 +85,35 @@ public:
     void setBlank_Size(quint8 size);
     void setGoAndBack(bool goAndBack) { m_goAndBack = goAndBack; }
     void setVersion(const QString &version);
-    void setOnZeroPos(TNotifyEvent handler) { m_onZeroPos = std::move(handler); }
 
-    // Called at each timer tick: moves Offset by Scroll_Step, wraps, paints.
+    // What the timer runs at each tick: moves Offset by Scroll_Step, wraps, asks for a paint.
     void TimerTick();
 
+    // The strip's width in logical pixels: the limit of Offset and Scroll_Step, the tick's wrap
+    // point.
     quint16 StripWidth() const { return m_stripWidth; }
-    const QImage &StripBitmap() const { return m_strip; }
-    QRect DestRect() const { return m_destRect; }
-    QRect SourceRect() const { return m_sourceRect; }
-    // How many times the caption has been rendered, the constructor's time included.
-    int StripBuildCount() const { return m_stripBuildCount; }
 
 signals:
-    // The label's own drawing steps, as they happen.
-    void backgroundCleared();
-    void stripBuilt();
-    void repaintRequested();
+    // At each wrap of the offset, inside the tick and before its paint; a receiver may change
+    // any property, and the tick's paint shows the result.
+    void zeroPosReached();
+    // A tick raised an error (a receiver of zeroPosReached may throw); the timer keeps ticking
+    // and the changes the tick made before the error remain.
+    void tickFailed(const QString &message);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ClearBackground();
     void BuildStrip(QString text);
-    void ComposeFrame();
-    void PaintNow();
-    void ClearBuildAndPaint();
+    // Rebuilds the strip when the screen's device pixel ratio is no longer the strip's.
+    void FollowDevicePixelRatio();
+    // What a visual setter does: ClearBackground, BuildStrip, then a paint request.
+    void ClearAndRebuild();
     void SetEraseColor(const QColor &color);
     void UpdateTimer();
     void SetColorByName(void (TScrollingLabel::*setter)(TColor), const QString &name);
@@ -136,16 +134,14 @@ private:
     quint8 m_dotSize = 2;
     quint8 m_blankSize = 1;
     bool m_goAndBack = false;
-    TNotifyEvent m_onZeroPos;
 
     QFont m_stripFont;
+    // The strip at the device pixel ratio it was built for.
     QImage m_strip;
-    QImage m_frame;
     quint16 m_stripWidth = 0;
-    QRect m_destRect;
-    QRect m_sourceRect;
+    // Where the strip goes: the label's width, the strip's height centred vertically.
+    QRect m_stripArea;
     QSize m_builtSize;
-    int m_stripBuildCount = 0;
     QTimer m_scrollTimer{this};
 };
 

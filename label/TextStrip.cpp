@@ -1,12 +1,9 @@
 #include "TextStrip.h"
 
-#include <QFontMetrics>
 #include <QPainter>
+#include <cmath>
 
-QImage RenderTextStrip(QString text, const QFont &font, QRgb textColor, QRgb background,
-                       double minWidth) {
-    const QFontMetrics metrics(font);
-    const int height = metrics.height();
+QString PadCaption(QString text, const QFontMetrics &metrics, double minWidth) {
     int width = metrics.horizontalAdvance(text);
     while (width < minWidth) {
         text += QLatin1Char(' ');
@@ -17,13 +14,23 @@ QImage RenderTextStrip(QString text, const QFont &font, QRgb textColor, QRgb bac
         }
         width = padded;
     }
+    return text;
+}
+
+QImage RenderTextStrip(const QString &text, const QFont &font, QRgb textColor, QRgb background,
+                       qreal ratio) {
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text);
+    const int height = metrics.height();
     if (width <= 0 || height <= 0) {
         return {};
     }
-    QImage strip(width, height, QImage::Format_RGB32);
+    QImage strip(int(std::ceil(width * ratio)), int(std::ceil(height * ratio)),
+                 QImage::Format_RGB32);
     if (strip.isNull()) {
         return strip;
     }
+    strip.setDevicePixelRatio(ratio);
     strip.fill(background);
     QPainter painter(&strip);
     painter.setFont(font);

@@ -15,10 +15,16 @@ packages=(
   # desktops: window managers, styles, Wayland
   metacity openbox x11-xserver-utils adwaita-qt6 qt6-gtk-platformtheme
   weston qt6-wayland wl-clipboard
+  # closes windows the way a taskbar does (_NET_CLOSE_WINDOW), for the window-manager tests
+  wmctrl
+  # the program's own words to the X11 window manager (taskbar entry, close requests)
+  libxcb1-dev
   # screen reader on an AT-SPI bus
   orca at-spi2-core python3-pyatspi dbus-x11
   # profiling and the companion's stream baseline
   valgrind linux-perf hyperfine gawk
+  # the companion's one-conversion yardstick (bench/cli/run.sh)
+  units
   # the Debian package, its manual pages and completion
   dpkg-dev debhelper lintian debootstrap fakeroot pandoc bash-completion
 )

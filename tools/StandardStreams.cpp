@@ -1,10 +1,10 @@
 #include "StandardStreams.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdio>
 
 #ifdef _WIN32
+#include <climits>
+#include <cstdio>
 #include <io.h>
 #else
 #include <unistd.h>

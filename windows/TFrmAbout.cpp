@@ -1,12 +1,15 @@
 #include "TFrmAbout.h"
 
 #include "CaptionFit.h"
+#include "MonitorPlacement.h"
+#include "TaskbarEntry.h"
 #include "ui_TFrmAbout.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 
 TFrmAbout *FrmAbout = nullptr;
 
@@ -56,12 +59,20 @@ TFrmAbout::~TFrmAbout() = default;
 
 void TFrmAbout::ShowModal() {
     const QPointer<QWidget> previous = QApplication::activeWindow();
+    MoveOntoActiveMonitor(this);
     // In front of the program's other windows, also where no window manager stacks it there.
     raise();
     exec();
     if (previous != nullptr && previous->isVisible()) {
         previous->activateWindow();
     }
+}
+
+void TFrmAbout::showEvent(QShowEvent *event) {
+    if (!event->spontaneous()) {
+        LeaveOutOfTaskbar(this);
+    }
+    QDialog::showEvent(event);
 }
 
 void TFrmAbout::keyPressEvent(QKeyEvent *event) {

@@ -68,6 +68,8 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
             Guarded([this] { InfosPratiques1Click(); }));
     connect(new FormActivation(this), &FormActivation::activated, this,
             Guarded([this] { FormActivate(); }));
+    // A marquee tick that fails is reported like any handler's error; its timer keeps ticking.
+    connect(m_ui->ScrollingLabel1, &TScrollingLabel::tickFailed, this, &ShowErrorBox);
 
     m_radios = {m_ui->RadioButtonFrancsEuros,  m_ui->RadioButtonEurosFrancs,
                 m_ui->RadioButtonDollarsEuros, m_ui->RadioButtonEurosDollars,
@@ -131,7 +133,7 @@ bool TFrmPrincipale::EditMontantInitialKeyPress(QKeyEvent *event) {
     QString filtered;
     bool replaced = false;
     for (const char32_t typed : event->text().toUcs4()) {
-        const FilteredKey key = FilterAmountKey(typed);
+        const FilteredKey key = FilterAmountKey(typed, m_separators);
         if (key.refusedLetter) {
             ShowInformation(
                 QStringLiteral("Vous ne pouvez pas saisir de lettres, uniquement des chiffres. "));

@@ -2,9 +2,11 @@
 
 #include "AccessibleRoles.h"
 #include "CaptionFit.h"
+#include "MonitorPlacement.h"
+#include "TaskbarEntry.h"
 #include "ui_TfrmInfos.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHideEvent>
 #include <QWindow>
 
@@ -15,10 +17,10 @@ namespace {
 // Where the window first appears, its frame's top-left corner on the screen.
 constexpr QPoint kDesignedPosition{280, 152};
 
-// X11 marks only dialogs as transient for their main window (WM_TRANSIENT_FOR), which keeps them
-// out of the taskbar; the boxes are those of a normal resizable window.
+// A normal top-level window, which the main window can cover and which minimizes on its own: no
+// dialog type, no owner. The boxes are those of a resizable window.
 constexpr Qt::WindowFlags kWindowFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 } // namespace
@@ -42,20 +44,34 @@ TfrmInfos::TfrmInfos(QWidget *parent)
 TfrmInfos::~TfrmInfos() = default;
 
 void TfrmInfos::ShowInFront() {
+    if (isHidden()) {
+        MoveOntoActiveMonitor(this);
+    }
     show();
     raise();
     activateWindow();
 }
 
+void TfrmInfos::showEvent(QShowEvent *event) {
+    if (!event->spontaneous()) {
+        LeaveOutOfTaskbar(this);
+    }
+    QWidget::showEvent(event);
+}
+
 void TfrmInfos::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
-    // Qt leaves the window system's focus on a hidden window unless a window manager moves it; the
-    // main window, which this one stands in front of, takes it back.
-    QWindow *own = windowHandle();
-    QWindow *main = own != nullptr ? own->transientParent() : nullptr;
-    if (!event->spontaneous() && own != nullptr && QGuiApplication::focusWindow() == own &&
-        main != nullptr && main->isVisible()) {
-        main->requestActivate();
+    // Qt leaves the window system's focus on a hidden window unless a window manager moves it;
+    // another window of the program that is on the screen, as a rule the main window, takes it.
+    if (event->spontaneous() || QGuiApplication::focusWindow() != windowHandle()) {
+        return;
+    }
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() && !window->isMinimized() &&
+            window->windowType() == Qt::Window) {
+            window->activateWindow();
+            return;
+        }
     }
 }
 

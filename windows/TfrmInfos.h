@@ -21,6 +21,7 @@ public:
     void ShowInFront();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:

@@ -1,7 +1,7 @@
 #include "ValutixApplication.h"
 
 #include "Dialogs.h"
-#include "TScrollingLabel.h"
+#include "PixelArtIconEngine.h"
 
 #include <QFont>
 #include <QIcon>
@@ -12,12 +12,9 @@
 
 namespace {
 
+// The 32 x 32 master, sharp at whatever size and density the desktop asks for.
 QIcon ApplicationIcon() {
-    QIcon icon(QStringLiteral(":/icons/valutix.png"));
-    for (const int size : {16, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/valutix-%1.png").arg(size));
-    }
-    return icon;
+    return QIcon(new PixelArtIconEngine(QStringLiteral(":/icons/valutix.png")));
 }
 
 // Qt's own reading of the command line, which takes the argument away before the program sees it.
@@ -56,9 +53,6 @@ ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSourc
     setApplicationVersion(QStringLiteral(VALUTIX_VERSION));
     setDesktopFileName(QStringLiteral("io.github.valutix.Valutix"));
     setWindowIcon(ApplicationIcon());
-    // A marquee tick that fails is reported like any handler's error; its timer keeps ticking.
-    TScrollingLabel::SetErrorReporter(
-        [](const std::exception &error) { ShowErrorBox(QString::fromUtf8(error.what())); });
 }
 
 // The layouts are measured against Fusion, which is in every Qt, and which underlines each

@@ -1,34 +1,24 @@
 #include "WindowSet.h"
 
+#include "CloseWhileModal.h"
+#include "MinimizeTogether.h"
 #include "TFrmAbout.h"
 #include "TFrmPrincipale.h"
 #include "TfrmInfos.h"
 
-#include <QWindow>
-
-namespace {
-
-// The window manager then lists only the main window in the taskbar, keeps the secondary window
-// in front of it and minimizes it with it. The widgets stay unrelated, so that neither window
-// takes the other's children or lifetime. winId() gives each its native window, which carries the
-// relation.
-void MakeTransientFor(QWidget *secondary, QWidget *main) {
-    main->winId();
-    secondary->winId();
-    secondary->windowHandle()->setTransientParent(main->windowHandle());
-}
-
-} // namespace
+#include <QLayout>
 
 WindowSet::WindowSet(const NumberSeparators &separators)
     : m_principale(std::make_unique<TFrmPrincipale>(separators))
     , m_about(std::make_unique<TFrmAbout>())
-    , m_infos(std::make_unique<TfrmInfos>()) {
+    , m_infos(std::make_unique<TfrmInfos>())
+    , m_closeWhileModal(std::make_unique<CloseWhileModal>(m_principale.get())) {
     FrmPrincipale = m_principale.get();
     FrmAbout = m_about.get();
     frmInfos = m_infos.get();
-    MakeTransientFor(m_about.get(), m_principale.get());
-    MakeTransientFor(m_infos.get(), m_principale.get());
+    // The information window belongs to no other window, so that the main window can cover it;
+    // it leaves the screen with the main window all the same.
+    new MinimizeTogether(m_principale.get(), m_infos.get());
     QObject::connect(m_principale.get(), &TFrmPrincipale::aboutRequested, m_about.get(),
                      &TFrmAbout::ShowModal);
     QObject::connect(m_principale.get(), &TFrmPrincipale::informationRequested, m_infos.get(),
@@ -36,6 +26,7 @@ WindowSet::WindowSet(const NumberSeparators &separators)
 }
 
 WindowSet::~WindowSet() {
+    m_closeWhileModal.reset();
     m_infos.reset();
     frmInfos = nullptr;
     m_about.reset();
@@ -44,8 +35,15 @@ WindowSet::~WindowSet() {
     FrmPrincipale = nullptr;
 }
 
-void WindowSet::ShowMainWindow() {
-    // A request to start minimized or maximized reaches the window through the window manager
-    // or Qt's own -qwindowgeometry argument; the program adds none of its own.
-    m_principale->show();
+void WindowSet::ShowMainWindow(bool minimized) {
+    // The window takes its final size before Qt makes its native window. A resize after that
+    // turns the designed point into the client area's corner for the window manager, where it is
+    // the frame's.
+    m_principale->ensurePolished();
+    m_principale->layout()->activate();
+    if (minimized) {
+        m_principale->showMinimized();
+    } else {
+        m_principale->show();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class CloseWhileModal;
 struct NumberSeparators;
 class TFrmAbout;
 class TFrmPrincipale;
@@ -9,7 +10,9 @@ class TfrmInfos;
 
 // The program's windows, created in a fixed order at start-up, each held in its global, and
 // destroyed last created first once the message loop has ended. The set answers the main window's
-// requests for the two others, so that no window reaches another.
+// requests for the two others, so that no window reaches another, and keeps the relations that
+// the desktop sees: one taskbar entry, the program minimized as a whole, a close request to the
+// main window that ends the program even while a modal window is open.
 class WindowSet {
 public:
     // The main window reads and writes amounts with these separators, which must outlive it.
@@ -18,10 +21,12 @@ public:
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;
 
-    void ShowMainWindow();
+    // Minimized at the start (a launcher's "-iconic"), the secondary windows stay hidden.
+    void ShowMainWindow(bool minimized = false);
 
 private:
     std::unique_ptr<TFrmPrincipale> m_principale;
     std::unique_ptr<TFrmAbout> m_about;
     std::unique_ptr<TfrmInfos> m_infos;
+    std::unique_ptr<CloseWhileModal> m_closeWhileModal;
 };

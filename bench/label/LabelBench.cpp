@@ -1,4 +1,4 @@
-// The label's running costs: a scrolling tick beside a plain copy of the frame's bytes (with
+// The label's running costs: a scrolling tick beside a plain copy of the strip's bytes (with
 // the ratio and the allocations per tick), and building the LED picture of a long strip, the
 // way the label does it beside one QPainter ellipse per LED.
 
@@ -11,9 +11,9 @@
 #include <QPainter>
 #include <atomic>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <new>
 #include <vector>
 
@@ -33,75 +33,91 @@ void MakeMarquee(TScrollingLabel &label, int repeats) {
     label.setTextSize(8);
 }
 
-// Nanoseconds per plain copy of the frame's bytes: the best of a few rounds.
-double FrameCopyNanoseconds(const QImage &frame) {
-    std::vector<uchar> target(frame.sizeInBytes());
+QFont MarqueeFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    return font;
+}
+
+// The strip such a label scrolls, at its device pixel ratio: the caption in Arial 8 points,
+// 11 pixels at 96 dpi.
+QImage MarqueeStrip(const TScrollingLabel &label) {
+    return RenderTextStrip(
+        PadCaption(label.Caption(), QFontMetrics(MarqueeFont()), 129), MarqueeFont(), qRgb(0, 0, 0),
+        label.palette().color(QPalette::Button).rgb(), label.devicePixelRatioF());
+}
+
+// Processor time in nanoseconds: on a busy machine the time a tick waits for a core is not
+// its cost.
+double CpuNanoseconds() {
+    return double(std::clock()) * 1e9 / CLOCKS_PER_SEC;
+}
+
+// Nanoseconds per plain copy of the strip's bytes: the best of a few rounds.
+double StripCopyNanoseconds(const QImage &strip) {
+    std::vector<uchar> target(strip.sizeInBytes());
+    constexpr int kCopies = 10000;
     double best = 1e30;
     for (int round = 0; round < 20; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 1000; ++i) {
-            std::memcpy(target.data(), frame.constBits(), target.size());
+        const double start = CpuNanoseconds();
+        for (int i = 0; i < kCopies; ++i) {
+            std::memcpy(target.data(), strip.constBits(), target.size());
             benchmark::ClobberMemory();
         }
-        const std::chrono::duration<double, std::nano> spent =
-            std::chrono::steady_clock::now() - start;
-        best = std::min(best, spent.count() / 1000);
+        best = std::min(best, (CpuNanoseconds() - start) / kCopies);
     }
     return best;
 }
 
-void ReportPerTick(benchmark::State &state, std::chrono::steady_clock::time_point start,
-                   long allocations, int builds, const QImage &frame) {
-    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-    const double tick = spent.count() / double(state.iterations());
-    const double copy = FrameCopyNanoseconds(frame);
+void ReportPerTick(benchmark::State &state, double start, long allocations, const QImage &strip) {
+    const double tick = (CpuNanoseconds() - start) / double(state.iterations());
+    const double copy = StripCopyNanoseconds(strip);
     state.counters["tick_ns"] = tick;
     state.counters["copy_ns"] = copy;
     state.counters["tick_per_copy"] = tick / copy;
     state.counters["allocs_per_tick"] = double(allocations) / double(state.iterations());
-    state.counters["strip_builds"] = builds;
-    state.counters["strip_width"] = frame.width();
+    state.counters["strip_width"] = strip.width();
 }
 
-// What a tick does to pixels: move the offset, rotate the strip into the frame, copy the
-// visible part out, as the paint handler does, onto a surface kept open between ticks.
+// What a tick does to pixels: move the offset, then draw the visible part of the strip in
+// one or two copies, as the paint handler does, onto a surface kept open between ticks.
 void TickBench(benchmark::State &state) {
     TScrollingLabel label;
     MakeMarquee(label, int(state.range(0)));
-    const QImage &strip = label.StripBitmap();
-    QImage frame(strip.size(), strip.format());
-    QImage surface(label.size(), QImage::Format_RGB32);
+    const QImage strip = MarqueeStrip(label);
+    const qreal ratio = strip.devicePixelRatio();
+    QImage surface((QSizeF(label.size()) * ratio).toSize(), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
     QPainter painter(&surface);
-    const int builds = label.StripBuildCount();
+    const QPointF at(0, label.height() / 2 - QFontMetrics(MarqueeFont()).height() / 2);
 
     const long allocationsBefore = g_allocations;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuNanoseconds();
     for (auto _ : state) {
         label.TimerTick();
-        RotateStripInto(strip, frame, label.Offset());
-        painter.drawImage(label.DestRect(), frame, label.SourceRect());
+        DrawRotatedStrip(painter, at, strip, qRound(label.Offset() * ratio),
+                         qRound(label.width() * ratio));
         benchmark::ClobberMemory();
     }
-    ReportPerTick(state, start, g_allocations - allocationsBefore, label.StripBuildCount() - builds,
-                  frame);
+    ReportPerTick(state, start, g_allocations - allocationsBefore, strip);
 }
 
-// A whole tick on a shown label, Qt's paint delivery and backing store included.
+// A whole tick on a shown label: the tick asks for a paint, and Qt delivers it through its
+// backing store, allocations included.
 void ShownTickBench(benchmark::State &state) {
     TScrollingLabel label;
     MakeMarquee(label, int(state.range(0)));
     label.show();
     QCoreApplication::processEvents();
-    const int builds = label.StripBuildCount();
-    const QImage frame(label.StripBitmap().size(), label.StripBitmap().format());
+    const QImage strip = MarqueeStrip(label);
 
     const long allocationsBefore = g_allocations;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuNanoseconds();
     for (auto _ : state) {
         label.TimerTick();
+        QCoreApplication::sendPostedEvents();
     }
-    ReportPerTick(state, start, g_allocations - allocationsBefore, label.StripBuildCount() - builds,
-                  frame);
+    ReportPerTick(state, start, g_allocations - allocationsBefore, strip);
 }
 
 // A text strip 1000 pixels wide and 14 high, about half of it text.
@@ -112,7 +128,7 @@ QImage LongTextStrip() {
     while (QFontMetrics(font).horizontalAdvance(text) < 1000) {
         text += kCaption;
     }
-    const QImage strip = RenderTextStrip(text, font, qRgb(0, 0, 0), qRgb(240, 240, 240), 0);
+    const QImage strip = RenderTextStrip(text, font, qRgb(0, 0, 0), qRgb(240, 240, 240));
     return strip.copy(0, 0, 1000, 14);
 }
 

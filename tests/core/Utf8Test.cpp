@@ -7,21 +7,34 @@ namespace {
 struct Utf8Case {
     std::string text;
     std::optional<std::size_t> length;
+    std::optional<char32_t> character; // the code of a text that is one character
 };
 
-class Utf8LengthTest : public testing::TestWithParam<Utf8Case> {};
+class Utf8Test : public testing::TestWithParam<Utf8Case> {};
 
-TEST_P(Utf8LengthTest, CountsCharactersNotBytes) {
+TEST_P(Utf8Test, CountsCharactersNotBytes) {
     EXPECT_EQ(Utf8Length(GetParam().text), GetParam().length);
 }
 
+TEST_P(Utf8Test, DecodesATextOfOneCharacter) {
+    EXPECT_EQ(Utf8Character(GetParam().text), GetParam().character);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Texts, Utf8LengthTest,
-    testing::Values(Utf8Case{"", 0}, Utf8Case{",", 1}, Utf8Case{"\u00A3", 1}, Utf8Case{"\u202F", 1},
-                    Utf8Case{"\U0001F4B6", 1}, Utf8Case{"-1\u202F234,57", 9},
+    Texts, Utf8Test,
+    testing::Values(Utf8Case{"", 0, std::nullopt}, Utf8Case{",", 1, U','},
+                    Utf8Case{"\u00A3", 1, U'\u00A3'}, Utf8Case{"\u066B", 1, U'\u066B'},
+                    Utf8Case{"\u202F", 1, U'\u202F'}, Utf8Case{"\U0001F4B6", 1, U'\U0001F4B6'},
+                    Utf8Case{"-1\u202F234,57", 9, std::nullopt},
+                    Utf8Case{"\u066B\u066B", 2, std::nullopt},
                     // Cut short, stray continuation, overlong, surrogate, beyond U+10FFFF.
-                    Utf8Case{"\xE2\x80", std::nullopt}, Utf8Case{"\x80", std::nullopt},
-                    Utf8Case{"\xC0\xAE", std::nullopt}, Utf8Case{"\xED\xA0\x80", std::nullopt},
-                    Utf8Case{"\xF4\x90\x80\x80", std::nullopt}, Utf8Case{"\xFF", std::nullopt}));
+                    Utf8Case{"\xE2\x80", std::nullopt, std::nullopt},
+                    Utf8Case{"\x80", std::nullopt, std::nullopt},
+                    Utf8Case{"\xC0\xAE", std::nullopt, std::nullopt},
+                    Utf8Case{"\xED\xA0\x80", std::nullopt, std::nullopt},
+                    Utf8Case{"\xF4\x90\x80\x80", std::nullopt, std::nullopt},
+                    Utf8Case{"\xFF", std::nullopt, std::nullopt},
+                    // A well-formed character followed by more bytes.
+                    Utf8Case{"\u066B\x80", std::nullopt, std::nullopt}));
 
 } // namespace

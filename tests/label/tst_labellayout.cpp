@@ -1,8 +1,34 @@
+#include "LabelPicture.h"
 #include "TScrollingLabel.h"
 #include "ui_MarqueeLayout.h"
 
 #include <QFontMetrics>
 #include <QTest>
+
+namespace {
+
+// Records the offset at each paint of the label.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(TScrollingLabel &label)
+        : m_label(label) {
+        label.installEventFilter(this);
+    }
+    QList<int> offsets;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            offsets.append(m_label.Offset());
+        }
+        return false;
+    }
+
+private:
+    TScrollingLabel &m_label;
+};
+
+} // namespace
 
 // A layout applies the stored values through the setters, in the order it lists them.
 class LabelLayoutTest : public QObject {
@@ -17,7 +43,7 @@ void LabelLayoutTest::loadingAppliesTheStoredValuesInOrder() {
     QWidget form;
     Ui::MarqueeLayout layout;
     layout.setupUi(&form);
-    const TScrollingLabel &label = *layout.ScrollingLabel1;
+    TScrollingLabel &label = *layout.ScrollingLabel1;
     const auto *timer = label.findChild<QTimer *>(QStringLiteral("ScrollTimer"));
     QFont arial8(QStringLiteral("Arial"));
     arial8.setPixelSize(11);
@@ -25,16 +51,17 @@ void LabelLayoutTest::loadingAppliesTheStoredValuesInOrder() {
 
     QCOMPARE(label.geometry(), QRect(8, 248, 129, 25));
     QCOMPARE(label.Caption(), QStringLiteral("Valutix v2 - essai de mise en page, accentué - "));
-    // The constructor's build, then Caption, TextColor, LedOffColor and TextSize.
-    QCOMPARE(label.StripBuildCount(), 5);
     QCOMPARE(label.TextColor(), clBlack);
     QCOMPARE(label.LedOffColor(), clMaroon);
     QCOMPARE(label.TextSize(), 8);
     // Kept only because Caption, applied before, built a strip at least 129 wide.
     QCOMPARE(label.Offset(), 102);
     QVERIFY(label.StripWidth() >= 129);
-    QCOMPARE(label.StripBitmap().height(), height);
-    QCOMPARE(label.DestRect(), QRect(0, 12 - height / 2, 129, height));
+    // The caption in black Arial 8 points, its line centred in the 25 pixels.
+    const QImage strip = ExpectedStrip(label);
+    QCOMPARE(strip.height(), height);
+    QCOMPARE(Picture(label), Placed(strip, 102, QSize(129, 25), 12 - height / 2,
+                                    label.palette().color(QPalette::Button).rgb()));
     QVERIFY(timer);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 150);
@@ -49,17 +76,14 @@ void LabelLayoutTest::firstPaintShowsTheStoredOffset() {
     layout.setupUi(&form);
     TScrollingLabel &label = *layout.ScrollingLabel1;
     label.setScroll(false);
+    PaintRecorder paints(label);
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    const QImage shown = label.grab().toImage();
-    const int top = label.DestRect().top();
-    for (int c = 0; c < label.width(); ++c) {
-        QCOMPARE(shown.pixel(c, top + 5),
-                 label.StripBitmap().pixel((c + 102) % label.StripWidth(), 5));
-    }
-    QCOMPARE(label.StripBuildCount(), 5);
+    QTRY_VERIFY(!paints.offsets.isEmpty());
+    QCOMPARE(paints.offsets.first(), 102);
+    QCOMPARE(Picture(label), ExpectedPicture(label));
 }
 
 QTEST_MAIN(LabelLayoutTest)

@@ -8,9 +8,9 @@
 
 namespace {
 
-const QRgb Text = qRgb(0, 0, 0);
-const QRgb Off = qRgb(128, 0, 0);
-const QRgb Back = qRgb(240, 240, 240);
+const QRgb kText = qRgb(0, 0, 0);
+const QRgb kOff = qRgb(128, 0, 0);
+const QRgb kBack = qRgb(240, 240, 240);
 
 QImage Strip(int width, int height, QRgb color) {
     QImage strip(width, height, QImage::Format_RGB32);
@@ -54,8 +54,8 @@ void LedPictureTest::size() {
     QFETCH(int, dotSize);
     QFETCH(int, blankSize);
 
-    const QImage text = strip.isEmpty() ? QImage() : Strip(strip.width(), strip.height(), Text);
-    const QImage picture = RenderLedPicture(text, Text, Off, Back, dotSize, blankSize);
+    const QImage text = strip.isEmpty() ? QImage() : Strip(strip.width(), strip.height(), kText);
+    const QImage picture = RenderLedPicture(text, kText, kOff, kBack, dotSize, blankSize);
 
     QTEST(picture.size(), "picture");
 }
@@ -63,12 +63,12 @@ void LedPictureTest::size() {
 // Dot 2, blank 1: the LED of strip pixel (x, y) covers columns 3x - 1, 3x and rows
 // 3y - 1, 3y, so every third column and row, from 1 on, is background.
 void LedPictureTest::defaultGeometry() {
-    const QImage picture = RenderLedPicture(Strip(5, 3, Text), Text, Off, Back, 2, 1);
+    const QImage picture = RenderLedPicture(Strip(5, 3, kText), kText, kOff, kBack, 2, 1);
 
     QCOMPARE(picture.size(), QSize(12, 8));
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const QRgb expected = (x % 3 != 1 && y % 3 != 1) ? Text : Back;
+            const QRgb expected = (x % 3 != 1 && y % 3 != 1) ? kText : kBack;
             QVERIFY2(picture.pixel(x, y) == expected,
                      qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
         }
@@ -79,23 +79,23 @@ void LedPictureTest::litOnlyOnExactTextColor_data() {
     QTest::addColumn<QRgb>("stripPixel");
     QTest::addColumn<QRgb>("led");
 
-    QTest::newRow("text colour") << Text << Text;
-    QTest::newRow("red one off") << qRgb(1, 0, 0) << Off;
-    QTest::newRow("green one off") << qRgb(0, 1, 0) << Off;
-    QTest::newRow("blue one off") << qRgb(0, 0, 1) << Off;
-    QTest::newRow("smoothed edge") << qRgb(120, 120, 120) << Off;
-    QTest::newRow("background") << Back << Off;
+    QTest::newRow("text colour") << kText << kText;
+    QTest::newRow("red one off") << qRgb(1, 0, 0) << kOff;
+    QTest::newRow("green one off") << qRgb(0, 1, 0) << kOff;
+    QTest::newRow("blue one off") << qRgb(0, 0, 1) << kOff;
+    QTest::newRow("smoothed edge") << qRgb(120, 120, 120) << kOff;
+    QTest::newRow("background") << kBack << kOff;
 }
 
 void LedPictureTest::litOnlyOnExactTextColor() {
     QFETCH(QRgb, stripPixel);
 
-    const QImage picture = RenderLedPicture(Strip(4, 3, stripPixel), Text, Off, Back, 2, 1);
+    const QImage picture = RenderLedPicture(Strip(4, 3, stripPixel), kText, kOff, kBack, 2, 1);
 
     // The whole LED of strip pixel (1, 1) and the gap beside it.
     QTEST(picture.pixel(2, 2), "led");
     QTEST(picture.pixel(3, 3), "led");
-    QCOMPARE(picture.pixel(4, 3), Back);
+    QCOMPARE(picture.pixel(4, 3), kBack);
 }
 
 void LedPictureTest::matchesEllipseDrawing_data() {
@@ -124,16 +124,16 @@ void LedPictureTest::matchesEllipseDrawing() {
 
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
-    QImage strip = RenderTextStrip(QStringLiteral("Valutix v2 - é €"), font, Text, Back, 0);
+    QImage strip = RenderTextStrip(QStringLiteral("Valutix v2 - é €"), font, kText, kBack);
     // Scatter a few other colours so unlit LEDs of every kind appear as well.
     QRandomGenerator random(dotSize * 100 + blankSize);
     for (int i = 0; i < 40; ++i) {
         strip.setPixel(random.bounded(strip.width()), random.bounded(strip.height()),
-                       random.bounded(2) == 0 ? Text : qRgb(10, 20, 30));
+                       random.bounded(2) == 0 ? kText : qRgb(10, 20, 30));
     }
 
-    const QImage fast = RenderLedPicture(strip, Text, Off, Back, dotSize, blankSize);
-    const QImage reference = ReferenceLedPicture(strip, Text, Off, Back, dotSize, blankSize);
+    const QImage fast = RenderLedPicture(strip, kText, kOff, kBack, dotSize, blankSize);
+    const QImage reference = ReferenceLedPicture(strip, kText, kOff, kBack, dotSize, blankSize);
 
     QVERIFY(!fast.isNull());
     QCOMPARE(fast, reference);

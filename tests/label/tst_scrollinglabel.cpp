@@ -1,6 +1,5 @@
-#include "ReferenceLedPicture.h"
+#include "LabelPicture.h"
 #include "TScrollingLabel.h"
-#include "TextStrip.h"
 
 #include <QFontMetrics>
 #include <QSignalSpy>
@@ -13,25 +12,16 @@ namespace {
 
 using Offsets = QList<int>;
 
-// The label's drawing steps as letters: C(lear), B(uild), R(epaint).
-class EffectLog {
-public:
-    explicit EffectLog(TScrollingLabel &label) {
-        QObject::connect(&label, &TScrollingLabel::backgroundCleared, [this] { m_log += 'C'; });
-        QObject::connect(&label, &TScrollingLabel::stripBuilt, [this] { m_log += 'B'; });
-        QObject::connect(&label, &TScrollingLabel::repaintRequested, [this] { m_log += 'R'; });
-    }
-    QString Take() { return std::exchange(m_log, QString()); }
-
-private:
-    QString m_log;
-};
-
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives, those of its grab() included.
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
     int Count() const { return m_count; }
+    // The paints asked for so far, once Qt has delivered them.
+    int Delivered() {
+        QCoreApplication::processEvents();
+        return std::exchange(m_count, 0);
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
@@ -44,6 +34,16 @@ protected:
 private:
     int m_count = 0;
 };
+
+// A label on the screen with nothing left to paint.
+bool ShowSettled(TScrollingLabel &label) {
+    label.show();
+    if (!QTest::qWaitForWindowExposed(&label)) {
+        return false;
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
 
 QFont StripFont(int pixelSize) {
     QFont font(QStringLiteral("Arial"));
@@ -90,7 +90,7 @@ private slots:
     void clampsAgainstStripWidth();
     void colorsByName_data();
     void colorsByName();
-    void visualSettersDrawAtOnceWhenShown();
+    void changesInOneHandlerPaintOnce();
     void hiddenLabelDrawsOnItsNextPaint();
     void padding_data();
     void padding();
@@ -105,9 +105,9 @@ private slots:
     void clearBackgroundFillsOutsideTheStrip();
     void ticks_data();
     void ticks();
-    void goAndBackWrapRepaintsTwice();
+    void goAndBackWrapShowsTheTurnedOffset();
     void narrowerRebuildThenWrap();
-    void zeroPosHandlerMayChangeTheCaption();
+    void zeroPosReceiverMayChangeTheCaption();
     void timerFollowsScrollAndInterval();
     void intervalZeroStopsTicksAndBackResumes();
     void resizeRebuildsWithoutClearOrReclamp();
@@ -125,7 +125,6 @@ void ScrollingLabelTest::constructed() {
     QVERIFY(timer);
     QVERIFY(!timer->isActive());
     QCOMPARE(timer->interval(), 250);
-    QCOMPARE(label.StripBuildCount(), 1);
     QVERIFY(!label.Caption().isEmpty());
     QCOMPARE(label.BackGroundColor(), clBtnFace);
     QCOMPARE(label.TextColor(), clBtnText);
@@ -142,9 +141,10 @@ void ScrollingLabelTest::constructed() {
     QCOMPARE(label.Blank_Size(), 1);
     QCOMPARE(label.GoAndBack(), false);
     QCOMPARE(label.focusPolicy(), Qt::NoFocus);
-    // Arial 10 points at 96 dpi: 13 pixels.
+    // The strip is built already: the default caption in Arial 10 points, 13 pixels at 96 dpi.
     const QFontMetrics metrics(StripFont(13));
-    QCOMPARE(label.StripBitmap().height(), metrics.height());
+    QCOMPARE(ExpectedStrip(label).height(), metrics.height());
+    QCOMPARE(Picture(label), ExpectedPicture(label));
     QCOMPARE(label.StripWidth(), std::max(55, metrics.horizontalAdvance(label.Caption())));
 }
 
@@ -162,116 +162,126 @@ void ScrollingLabelTest::setters_data() {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QString>("effects");
+    QTest::addColumn<bool>("paints");
 
     const auto row = [](const char *name, const char *property, QVariant value, QVariant stored,
-                        const char *effects) {
-        QTest::newRow(name) << QByteArray(property) << value << stored << QString(effects);
+                        bool paints) {
+        QTest::newRow(name) << QByteArray(property) << value << stored << paints;
     };
     const QVariant noStyle = QVariant::fromValue(TScrollingLabel::TFontStyles());
     const QVariant bold =
         QVariant::fromValue(TScrollingLabel::TFontStyles(TScrollingLabel::fsBold));
 
-    row("Caption: same", "Caption", "Équipe Valutix", "Équipe Valutix", "");
-    row("Caption: case differs", "Caption", "équipe valutix", "équipe valutix", "BR");
+    row("Caption: same", "Caption", "Équipe Valutix", "Équipe Valutix", false);
+    row("Caption: case differs", "Caption", "équipe valutix", "équipe valutix", true);
     row("BackGroundColor: same", "BackGroundColor", QVariant::fromValue(clBtnFace),
-        QVariant::fromValue(clBtnFace), "");
+        QVariant::fromValue(clBtnFace), false);
     row("BackGroundColor", "BackGroundColor", QVariant::fromValue(clSilver),
-        QVariant::fromValue(clSilver), "CBR");
+        QVariant::fromValue(clSilver), true);
     row("TextColor: same", "TextColor", QVariant::fromValue(clBtnText),
-        QVariant::fromValue(clBtnText), "");
-    row("TextColor", "TextColor", QVariant::fromValue(clBlack), QVariant::fromValue(clBlack),
-        "CBR");
+        QVariant::fromValue(clBtnText), false);
+    row("TextColor", "TextColor", QVariant::fromValue(clMaroon), QVariant::fromValue(clMaroon),
+        true);
     row("LedOffColor, also in SmNormal", "LedOffColor", QVariant::fromValue(clMaroon),
-        QVariant::fromValue(clMaroon), "CBR");
-    row("TextFontName: same", "TextFontName", "Arial", "Arial", "");
-    row("TextFontName: case differs", "TextFontName", "arial", "arial", "CBR");
-    row("TextSize: same", "TextSize", 10, 10, "");
-    row("TextSize", "TextSize", 8, 8, "CBR");
-    row("TextStyle: same", "TextStyle", noStyle, noStyle, "");
-    row("TextStyle", "TextStyle", bold, bold, "CBR");
-    row("Offset: same", "Offset", 0, 0, "");
-    row("Offset", "Offset", 7, 7, "R");
-    row("Scroll", "Scroll", true, true, "");
-    row("Scroll_Interval 5 becomes 10", "Scroll_Interval", 5, 10, "");
-    row("Scroll_Interval 10 stays", "Scroll_Interval", 10, 10, "");
-    row("Scroll_Interval 0 stays", "Scroll_Interval", 0, 0, "");
-    row("Scroll_Step 0 becomes 1", "Scroll_Step", 0, 1, "");
-    row("Scroll_Step -3", "Scroll_Step", -3, -3, "");
+        QVariant::fromValue(clMaroon), true);
+    row("TextFontName: same", "TextFontName", "Arial", "Arial", false);
+    row("TextFontName: case differs", "TextFontName", "arial", "arial", true);
+    row("TextFontName: another face", "TextFontName", "DejaVu Serif", "DejaVu Serif", true);
+    row("TextSize: same", "TextSize", 10, 10, false);
+    row("TextSize", "TextSize", 8, 8, true);
+    row("TextStyle: same", "TextStyle", noStyle, noStyle, false);
+    row("TextStyle", "TextStyle", bold, bold, true);
+    row("Offset: same", "Offset", 0, 0, false);
+    row("Offset", "Offset", 7, 7, true);
+    row("Scroll", "Scroll", true, true, false);
+    row("Scroll_Interval 5 becomes 10", "Scroll_Interval", 5, 10, false);
+    row("Scroll_Interval 10 stays", "Scroll_Interval", 10, 10, false);
+    row("Scroll_Interval 0 stays", "Scroll_Interval", 0, 0, false);
+    row("Scroll_Step 0 becomes 1", "Scroll_Step", 0, 1, false);
+    row("Scroll_Step -3", "Scroll_Step", -3, -3, false);
     row("Screen_Mode: same", "Screen_Mode", QVariant::fromValue(TScrollingLabel::SmNormal),
-        QVariant::fromValue(TScrollingLabel::SmNormal), "");
+        QVariant::fromValue(TScrollingLabel::SmNormal), false);
     row("Screen_Mode", "Screen_Mode", QVariant::fromValue(TScrollingLabel::SmDot),
-        QVariant::fromValue(TScrollingLabel::SmDot), "CBR");
-    row("Dot_Size 2: same", "Dot_Size", 2, 2, "");
-    row("Dot_Size 1 stores 2 again", "Dot_Size", 1, 2, "CBR");
-    row("Dot_Size 3", "Dot_Size", 3, 3, "CBR");
-    row("Dot_Size 255 becomes 20", "Dot_Size", 255, 20, "CBR");
-    row("Blank_Size 1: same", "Blank_Size", 1, 1, "");
-    row("Blank_Size 0 stores 1 again", "Blank_Size", 0, 1, "CBR");
-    row("Blank_Size 21 becomes 20", "Blank_Size", 21, 20, "CBR");
-    row("GoAndBack", "GoAndBack", true, true, "");
+        QVariant::fromValue(TScrollingLabel::SmDot), true);
+    row("Dot_Size 2: same", "Dot_Size", 2, 2, false);
+    row("Dot_Size 1 stores 2 again", "Dot_Size", 1, 2, true);
+    row("Dot_Size 3", "Dot_Size", 3, 3, true);
+    row("Dot_Size 255 becomes 20", "Dot_Size", 255, 20, true);
+    row("Blank_Size 1: same", "Blank_Size", 1, 1, false);
+    row("Blank_Size 0 stores 1 again", "Blank_Size", 0, 1, true);
+    row("Blank_Size 21 becomes 20", "Blank_Size", 21, 20, true);
+    row("GoAndBack", "GoAndBack", true, true, false);
 }
 
+// A setter handed the stored value does nothing; a visual one rebuilds the strip for the new
+// value and asks for one paint; the timer's settings paint nothing.
 void ScrollingLabelTest::setters() {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
     QFETCH(QVariant, stored);
+    QFETCH(bool, paints);
     TScrollingLabel label;
+    label.resize(55, 70);
     label.setCaption(QStringLiteral("Équipe Valutix"));
-    EffectLog log(label);
-    const int builds = label.StripBuildCount();
+    QVERIFY(ShowSettled(label));
+    PaintCounter painted(label);
 
     QVERIFY(label.setProperty(property, value));
 
     QCOMPARE(label.property(property), stored);
-    const QString effects = log.Take();
-    QTEST(effects, "effects");
-    QCOMPARE(label.StripBuildCount() - builds, effects.count(QLatin1Char('B')));
+    QCOMPARE(painted.Delivered(), paints ? 1 : 0);
+    QCOMPARE(Picture(label), ExpectedPicture(label));
 }
 
 void ScrollingLabelTest::clampsAgainstStripWidth_data() {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("stored");
-    QTest::addColumn<QString>("effects");
+    QTest::addColumn<bool>("paints");
 
-    QTest::newRow("Offset above the width becomes 0") << QByteArray("Offset") << 132 << 0 << "R";
-    QTest::newRow("Offset at the width stays") << QByteArray("Offset") << 131 << 131 << "R";
-    QTest::newRow("negative Offset becomes the width") << QByteArray("Offset") << -1 << 131 << "R";
-    QTest::newRow("Scroll_Step above the width") << QByteArray("Scroll_Step") << 500 << 131 << "";
+    QTest::newRow("Offset above the width becomes 0") << QByteArray("Offset") << 132 << 0 << true;
+    QTest::newRow("Offset at the width stays") << QByteArray("Offset") << 131 << 131 << true;
+    QTest::newRow("negative Offset becomes the width") << QByteArray("Offset") << -1 << 131 << true;
+    QTest::newRow("Scroll_Step above the width")
+        << QByteArray("Scroll_Step") << 500 << 131 << false;
     QTest::newRow("Scroll_Step below minus the width")
-        << QByteArray("Scroll_Step") << -500 << -131 << "";
-    QTest::newRow("Scroll_Step at the width") << QByteArray("Scroll_Step") << 131 << 131 << "";
+        << QByteArray("Scroll_Step") << -500 << -131 << false;
+    QTest::newRow("Scroll_Step at the width") << QByteArray("Scroll_Step") << 131 << 131 << false;
 }
 
 void ScrollingLabelTest::clampsAgainstStripWidth() {
     QFETCH(QByteArray, property);
     QFETCH(int, value);
+    QFETCH(bool, paints);
     TScrollingLabel label;
     QVERIFY(GiveStripWidth(label, 131));
-    EffectLog log(label);
+    label.setOffset(5);
+    QVERIFY(ShowSettled(label));
+    PaintCounter painted(label);
 
     label.setProperty(property, value);
 
     QTEST(label.property(property).toInt(), "stored");
-    QTEST(log.Take(), "effects");
+    QCOMPARE(painted.Delivered(), paints ? 1 : 0);
 }
 
 void ScrollingLabelTest::colorsByName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<TColor>("stored");
-    QTest::addColumn<QString>("effects");
+    QTest::addColumn<bool>("paints");
 
-    QTest::newRow("named") << "clBlack" << clBlack << "CBR";
-    QTest::newRow("hex") << "$00000080" << clMaroon << "CBR";
-    QTest::newRow("the stored one") << "clBtnText" << clBtnText << "";
-    QTest::newRow("unknown: kept") << "rouge" << clBtnText << "";
+    QTest::newRow("named") << "clBlack" << clBlack << true;
+    QTest::newRow("hex") << "$00000080" << clMaroon << true;
+    QTest::newRow("the stored one") << "clBtnText" << clBtnText << false;
+    QTest::newRow("unknown: kept") << "rouge" << clBtnText << false;
 }
 
 void ScrollingLabelTest::colorsByName() {
     QFETCH(QString, name);
+    QFETCH(bool, paints);
     TScrollingLabel label;
-    EffectLog log(label);
+    QVERIFY(ShowSettled(label));
+    PaintCounter painted(label);
     if (!TColor::FromName(name)) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown colour")));
     }
@@ -279,41 +289,41 @@ void ScrollingLabelTest::colorsByName() {
     label.setTextColor(name);
 
     QTEST(label.TextColor(), "stored");
-    QTEST(log.Take(), "effects");
+    QCOMPARE(painted.Delivered(), paints ? 1 : 0);
+    QCOMPARE(Picture(label), ExpectedPicture(label));
 }
 
-void ScrollingLabelTest::visualSettersDrawAtOnceWhenShown() {
+void ScrollingLabelTest::changesInOneHandlerPaintOnce() {
     TScrollingLabel label;
-    label.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&label));
-    QCoreApplication::processEvents();
-    PaintCounter paints(label);
+    QVERIFY(ShowSettled(label));
+    PaintCounter painted(label);
 
-    label.setTextColor(clBlack);
-    QCOMPARE(paints.Count(), 1);
+    label.setTextColor(clMaroon);
     label.setOffset(5);
-    QCOMPARE(paints.Count(), 2);
     label.setScroll_Step(3);
     label.setScroll(true);
-    QCOMPARE(paints.Count(), 2);
+    label.setScroll(false);
+
+    QCOMPARE(painted.Delivered(), 1);
+    label.setScroll_Step(4);
+    QCOMPARE(painted.Delivered(), 0);
+    QCOMPARE(Picture(label), ExpectedPicture(label));
 }
 
 void ScrollingLabelTest::hiddenLabelDrawsOnItsNextPaint() {
     TScrollingLabel label;
-    PaintCounter paints(label);
+    PaintCounter painted(label);
 
     label.setTextColor(clBlack);
     label.setBackGroundColor(TColor::Rgb(255, 255, 255));
     label.setOffset(3);
-    QCOMPARE(paints.Count(), 0);
+    QCOMPARE(painted.Delivered(), 0);
 
     label.show();
     QVERIFY(QTest::qWaitForWindowExposed(&label));
-    QTRY_VERIFY(paints.Count() > 0);
-    const QImage shown = label.grab().toImage();
-    const QRect dest = label.DestRect();
-    QCOMPARE(shown.pixel(0, dest.top()), label.StripBitmap().pixel(3, 0));
-    QCOMPARE(shown.pixel(0, 0), qRgb(255, 255, 255));
+    QTRY_VERIFY(painted.Count() > 0);
+    QCOMPARE(Picture(label), ExpectedPicture(label));
+    QCOMPARE(Picture(label).pixel(0, 0), qRgb(255, 255, 255));
 }
 
 void ScrollingLabelTest::padding_data() {
@@ -342,7 +352,7 @@ void ScrollingLabelTest::padding() {
     QFETCH(int, width);
     QFETCH(QString, caption);
     TScrollingLabel label;
-    label.resize(width, 25);
+    label.resize(width, 50);
     label.setScreen_Mode(mode);
     label.setCaption(caption);
     const QFontMetrics metrics(StripFont(13));
@@ -360,15 +370,14 @@ void ScrollingLabelTest::padding() {
         QVERIFY(metrics.horizontalAdvance(caption + QString(spaces - 1, QLatin1Char(' '))) <
                 target);
     }
-    if (mode == TScrollingLabel::SmNormal) {
-        QCOMPARE(label.StripBitmap().height(), metrics.height());
-    }
+    QCOMPARE(ExpectedStrip(label).width(), label.StripWidth());
+    QCOMPARE(Picture(label), ExpectedPicture(label));
 }
 
 void ScrollingLabelTest::stripPlacement_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("textSize");
-    QTest::addColumn<QRect>("dest");
+    QTest::addColumn<QRect>("area");
 
     QTest::newRow("129x25, 8 points") << QSize(129, 25) << 8 << QRect(0, 6, 129, 12);
     QTest::newRow("55x25, 10 points") << QSize(55, 25) << 10 << QRect(0, 5, 55, 15);
@@ -377,16 +386,21 @@ void ScrollingLabelTest::stripPlacement_data() {
         << QSize(100, 10) << 30 << QRect(0, 5 - tall / 2, 100, tall);
 }
 
+// The strip's height, centred vertically with both halves rounded down; cut where it is taller.
 void ScrollingLabelTest::stripPlacement() {
     QFETCH(QSize, size);
     QFETCH(int, textSize);
+    QFETCH(QRect, area);
     TScrollingLabel label;
     label.resize(size);
+    label.setOffset(9);
 
     label.setTextSize(textSize);
 
-    QTEST(label.DestRect(), "dest");
-    QCOMPARE(label.SourceRect(), QRect(0, 0, size.width(), label.DestRect().height()));
+    const QImage strip = ExpectedStrip(label);
+    QCOMPARE(strip.height(), area.height());
+    const QRgb background = clBtnFace.Resolve(label.palette()).rgb();
+    QCOMPARE(Picture(label), Placed(strip, 9, size, area.top(), background));
 }
 
 void ScrollingLabelTest::plainStripIsTextOnBackground() {
@@ -396,16 +410,16 @@ void ScrollingLabelTest::plainStripIsTextOnBackground() {
     label.setBackGroundColor(TColor::Rgb(200, 220, 240));
     label.setTextColor(clBlack);
     label.setCaption(QStringLiteral("HHH"));
-    const QImage &strip = label.StripBitmap();
+    const QImage shown = Picture(label);
     const int textWidth = QFontMetrics(StripFont(13)).horizontalAdvance(QStringLiteral("HHH"));
 
     int inTextColor = 0;
-    for (int y = 0; y < strip.height(); ++y) {
-        for (int x = 0; x < strip.width(); ++x) {
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
             if (x > textWidth) {
-                QCOMPARE(strip.pixel(x, y), background);
+                QCOMPARE(shown.pixel(x, y), background);
             }
-            inTextColor += strip.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+            inTextColor += shown.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
         }
     }
     // Smoothed edges take other colours; the stems of "H" fall on whole pixels.
@@ -428,24 +442,19 @@ void ScrollingLabelTest::dotStripMatchesEllipseDrawing() {
     QFETCH(int, blankSize);
     QFETCH(TColor, textColor);
     TScrollingLabel label;
-    label.resize(10, 25);
+    label.resize(10, 120);
     label.setCaption(QStringLiteral("Valutix é€"));
     label.setTextColor(textColor);
     label.setLedOffColor(clMaroon);
-    const QRgb lit = textColor.Resolve(label.palette()).rgb();
-    QFont dotFont = StripFont(13);
-    dotFont.setStyleStrategy(QFont::NoAntialias);
-    const QImage text =
-        RenderTextStrip(label.Caption(), dotFont, lit, clBtnFace.Resolve(label.palette()).rgb(), 0);
 
     label.setDot_Size(quint8(dotSize));
     label.setBlank_Size(quint8(blankSize));
     label.setScreen_Mode(TScrollingLabel::SmDot);
 
-    const QImage expected = ReferenceLedPicture(
-        text, lit, qRgb(128, 0, 0), clBtnFace.Resolve(label.palette()).rgb(), dotSize, blankSize);
-    QCOMPARE(label.StripBitmap(), expected);
+    const QImage expected = ExpectedStrip(label);
     QCOMPARE(label.StripWidth(), expected.width());
+    QCOMPARE(ShownStrip(label, expected.height()), expected);
+    const QRgb lit = textColor.Resolve(label.palette()).rgb();
     int litPixels = 0;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
@@ -458,12 +467,12 @@ void ScrollingLabelTest::dotStripMatchesEllipseDrawing() {
 void ScrollingLabelTest::dotStripLightsThinStems() {
     // Smoothed, these stems have no pixel exactly in the text colour.
     TScrollingLabel label;
-    label.resize(10, 25);
+    label.resize(10, 60);
     label.setCaption(QStringLiteral("Il"));
     label.setTextColor(clBlack);
     label.setScreen_Mode(TScrollingLabel::SmDot);
 
-    const QImage leds = label.StripBitmap();
+    const QImage leds = ShownStrip(label, 3 * QFontMetrics(StripFont(13)).height() - 1);
     int litPixels = 0;
     for (int y = 0; y < leds.height(); ++y) {
         for (int x = 0; x < leds.width(); ++x) {
@@ -490,19 +499,13 @@ void ScrollingLabelTest::rotationByOffset() {
     label.setTextColor(clBlack);
     label.setCaption(QStringLiteral("Valutix v2 - le texte tourne en boucle - "));
     const int width = label.StripWidth();
-    const QImage atZero = label.grab().toImage();
+    const QImage atZero = Picture(label);
     // Negative rows count from the strip width.
     label.setOffset(offset < 0 ? width + 1 + offset : offset);
 
-    const QImage shown = label.grab().toImage();
+    const QImage shown = Picture(label);
 
-    const QImage &strip = label.StripBitmap();
-    const QRect dest = label.DestRect();
-    for (int y = 0; y < dest.height(); ++y) {
-        for (int c = 0; c < dest.width(); ++c) {
-            QCOMPARE(shown.pixel(c, dest.top() + y), strip.pixel((c + label.Offset()) % width, y));
-        }
-    }
+    QCOMPARE(shown, ExpectedPicture(label));
     if (label.Offset() == width) {
         QCOMPARE(shown, atZero);
     }
@@ -511,12 +514,12 @@ void ScrollingLabelTest::rotationByOffset() {
 void ScrollingLabelTest::clearBackgroundFillsOutsideTheStrip() {
     TScrollingLabel label;
     label.resize(129, 40);
-    QCOMPARE(label.grab().toImage().pixel(0, 0), label.palette().color(QPalette::Button).rgb());
+    QCOMPARE(Picture(label).pixel(0, 0), label.palette().color(QPalette::Button).rgb());
 
     label.setBackGroundColor(TColor::Rgb(200, 0, 0));
 
-    const QImage shown = label.grab().toImage();
-    QVERIFY(label.DestRect().top() > 0);
+    const QImage shown = Picture(label);
+    QCOMPARE(shown, ExpectedPicture(label));
     QCOMPARE(shown.pixel(0, 0), qRgb(200, 0, 0));
     QCOMPARE(shown.pixel(128, 39), qRgb(200, 0, 0));
 }
@@ -580,10 +583,7 @@ void ScrollingLabelTest::ticks() {
     label.setGoAndBack(goAndBack);
     Offsets firings;
     int tick = 0;
-    label.setOnZeroPos([&](TScrollingLabel *sender) {
-        QCOMPARE(sender, &label);
-        firings << tick;
-    });
+    connect(&label, &TScrollingLabel::zeroPosReached, this, [&] { firings << tick; });
 
     Offsets shown;
     Offsets steps;
@@ -598,25 +598,23 @@ void ScrollingLabelTest::ticks() {
     QTEST(firings, "firings");
 }
 
-void ScrollingLabelTest::goAndBackWrapRepaintsTwice() {
+// The wrap's own Offset change and the tick's end come out as one paint of the turned offset.
+void ScrollingLabelTest::goAndBackWrapShowsTheTurnedOffset() {
     TScrollingLabel label;
     QVERIFY(GiveStripWidth(label, 130));
     label.setGoAndBack(true);
     label.setOffset(126);
-    label.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&label));
-    QCoreApplication::processEvents();
-    EffectLog log(label);
-    PaintCounter paints(label);
+    QVERIFY(ShowSettled(label));
+    PaintCounter painted(label);
 
     label.TimerTick();
-    QCOMPARE(log.Take(), QStringLiteral("R"));
-    QCOMPARE(paints.Count(), 1);
+    QCOMPARE(painted.Delivered(), 1);
 
     label.TimerTick();
     QCOMPARE(label.Offset(), 129);
-    QCOMPARE(log.Take(), QStringLiteral("RR"));
-    QCOMPARE(paints.Count(), 3);
+    QCOMPARE(label.Scroll_Step(), -2);
+    QCOMPARE(painted.Delivered(), 1);
+    QCOMPARE(Picture(label), ExpectedPicture(label));
 }
 
 void ScrollingLabelTest::narrowerRebuildThenWrap() {
@@ -624,8 +622,7 @@ void ScrollingLabelTest::narrowerRebuildThenWrap() {
     QVERIFY(GiveStripWidth(label, 131));
     label.setOffset(120);
     label.setScroll_Step(100);
-    int firings = 0;
-    label.setOnZeroPos([&](TScrollingLabel *) { ++firings; });
+    QSignalSpy firings(&label, &TScrollingLabel::zeroPosReached);
 
     label.setCaption(QStringLiteral("a"));
     const int width = label.StripWidth();
@@ -633,28 +630,29 @@ void ScrollingLabelTest::narrowerRebuildThenWrap() {
     QCOMPARE(label.Offset(), 120);
     QCOMPARE(label.Scroll_Step(), 100);
     // Beyond the strip the picture keeps rotating: column 0 shows (120 mod width).
-    const QImage shown = label.grab().toImage();
-    QCOMPARE(shown.pixel(0, label.DestRect().top()), label.StripBitmap().pixel(120 % width, 0));
+    QCOMPARE(Picture(label), ExpectedPicture(label));
 
     label.TimerTick();
 
     QCOMPARE(label.Offset(), 0);
-    QCOMPARE(firings, 1);
+    QCOMPARE(firings.count(), 1);
 }
 
-void ScrollingLabelTest::zeroPosHandlerMayChangeTheCaption() {
+void ScrollingLabelTest::zeroPosReceiverMayChangeTheCaption() {
     TScrollingLabel label;
     QVERIFY(GiveStripWidth(label, 130));
     label.setOffset(129);
-    label.setOnZeroPos(
-        [](TScrollingLabel *sender) { sender->setCaption(QStringLiteral("nouveau texte")); });
-    EffectLog log(label);
+    connect(&label, &TScrollingLabel::zeroPosReached, &label,
+            [&label] { label.setCaption(QStringLiteral("nouveau texte")); });
+    QVERIFY(ShowSettled(label));
+    PaintCounter painted(label);
 
     label.TimerTick();
 
     QCOMPARE(label.Caption(), QStringLiteral("nouveau texte"));
-    QCOMPARE(log.Take(), QStringLiteral("BRR"));
     QCOMPARE(label.Offset(), 0);
+    QCOMPARE(painted.Delivered(), 1);
+    QCOMPARE(Picture(label), ExpectedPicture(label));
 }
 
 void ScrollingLabelTest::timerFollowsScrollAndInterval() {
@@ -691,7 +689,11 @@ void ScrollingLabelTest::intervalZeroStopsTicksAndBackResumes() {
 
     label.setScroll_Interval(0);
     const int stopped = label.Offset();
-    QTest::qWait(100);
+    // A timer at the label's former interval times the ticks that must not come.
+    QTimer yardstick;
+    QSignalSpy yardstickTicks(&yardstick, &QTimer::timeout);
+    yardstick.start(10);
+    QTRY_VERIFY(yardstickTicks.count() >= 5);
     QCOMPARE(label.Offset(), stopped);
 
     label.setScroll_Interval(150);
@@ -702,42 +704,34 @@ void ScrollingLabelTest::resizeRebuildsWithoutClearOrReclamp() {
     TScrollingLabel label;
     label.resize(129, 25);
     label.setCaption(QString());
-    label.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QVERIFY(ShowSettled(label));
     const int width = label.StripWidth();
     QVERIFY(width >= 129);
     label.setOffset(width);
     label.setScroll_Step(width);
-    EffectLog log(label);
-    const int builds = label.StripBuildCount();
+    PaintCounter painted(label);
 
     label.resize(60, 40);
 
-    QCOMPARE(log.Take(), QStringLiteral("BR"));
-    QCOMPARE(label.StripBuildCount(), builds + 1);
+    QCOMPARE(painted.Delivered(), 1);
     QVERIFY(label.StripWidth() < width);
+    QCOMPARE(label.StripWidth(), ExpectedStrip(label).width());
     QCOMPARE(label.Offset(), width);
     QCOMPARE(label.Scroll_Step(), width);
-    QCOMPARE(label.DestRect(),
-             QRect(0, 20 - label.StripBitmap().height() / 2, 60, label.StripBitmap().height()));
+    QCOMPARE(Picture(label), ExpectedPicture(label));
 }
 
+// A size given while hidden reaches the strip when the label is shown.
 void ScrollingLabelTest::sizeGivenWhileHidden() {
-    TScrollingLabel rebuiltSince;
-    rebuiltSince.resize(129, 25);
-    rebuiltSince.setCaption(QStringLiteral("déjà construit"));
-    QCOMPARE(rebuiltSince.DestRect().width(), 129);
-    rebuiltSince.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&rebuiltSince));
-    QCOMPARE(rebuiltSince.StripBuildCount(), 2);
+    TScrollingLabel label;
+    label.setCaption(QStringLiteral("court"));
+    QVERIFY(label.StripWidth() < 100);
 
-    TScrollingLabel notRebuilt;
-    notRebuilt.resize(100, 25);
-    QCOMPARE(notRebuilt.StripBuildCount(), 1);
-    notRebuilt.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&notRebuilt));
-    QCOMPARE(notRebuilt.StripBuildCount(), 2);
-    QCOMPARE(notRebuilt.DestRect().width(), 100);
+    label.resize(100, 25);
+    QVERIFY(ShowSettled(label));
+
+    QVERIFY(label.StripWidth() >= 100);
+    QCOMPARE(Picture(label), ExpectedPicture(label));
 }
 
 void ScrollingLabelTest::tickErrorsAreReportedAndTicksGoOn_data() {
@@ -750,12 +744,10 @@ void ScrollingLabelTest::tickErrorsAreReportedAndTicksGoOn_data() {
 
 void ScrollingLabelTest::tickErrorsAreReportedAndTicksGoOn() {
     QFETCH(bool, standard);
-    QStringList reports;
-    TScrollingLabel::SetErrorReporter(
-        [&](const std::exception &error) { reports << QString::fromUtf8(error.what()); });
     TScrollingLabel label;
+    QSignalSpy reports(&label, &TScrollingLabel::tickFailed);
     label.setScroll_Step(label.StripWidth());
-    label.setOnZeroPos([standard](TScrollingLabel *) {
+    connect(&label, &TScrollingLabel::zeroPosReached, &label, [standard] {
         if (standard) {
             throw std::runtime_error("Division by zero");
         }
@@ -765,11 +757,9 @@ void ScrollingLabelTest::tickErrorsAreReportedAndTicksGoOn() {
     label.setScroll_Interval(10);
     label.setScroll(true);
 
-    QTRY_VERIFY(reports.size() >= 3);
-    QTEST(reports.first(), "message");
+    QTRY_VERIFY(reports.count() >= 3);
+    QTEST(reports.first().first().toString(), "message");
     QCOMPARE(label.Offset(), 0);
-    label.setScroll(false);
-    TScrollingLabel::SetErrorReporter([](const std::exception &) {});
 }
 
 void ScrollingLabelTest::emptyDotStripIsHarmless() {

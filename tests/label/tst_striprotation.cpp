@@ -1,10 +1,13 @@
 #include "StripRotation.h"
 
+#include <QPainter>
 #include <QTest>
 
 namespace {
 
-// A strip whose column x has the colour x, so a frame column tells which strip column it shows.
+constexpr QRgb kUntouched = qRgb(255, 255, 255);
+
+// A strip whose column x has the colour x, so a drawn column tells which strip column it shows.
 QImage NumberedStrip(int width, int height) {
     QImage strip(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
@@ -23,45 +26,54 @@ class StripRotationTest : public QObject {
 private slots:
     void rotatesLeft_data();
     void rotatesLeft();
-    void leavesAMismatchedFrameAlone();
 };
 
 void StripRotationTest::rotatesLeft_data() {
     QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
     QTest::addColumn<int>("shift");
+    QTest::addColumn<qreal>("ratio");
 
-    QTest::newRow("0: plain copy") << 0 << 0;
-    QTest::newRow("1") << 1 << 1;
-    QTest::newRow("middle") << 50 << 50;
-    QTest::newRow("last column") << 130 << 130;
-    QTest::newRow("the width: as 0") << 131 << 0;
-    QTest::newRow("beyond the width") << 135 << 4;
-    QTest::newRow("negative") << -1 << 130;
+    QTest::newRow("0: one copy") << 0 << 131 << 0 << 1.0;
+    QTest::newRow("1") << 1 << 131 << 1 << 1.0;
+    QTest::newRow("middle") << 50 << 131 << 50 << 1.0;
+    QTest::newRow("last column") << 130 << 131 << 130 << 1.0;
+    QTest::newRow("the width: as 0") << 131 << 131 << 0 << 1.0;
+    QTest::newRow("beyond the width") << 135 << 131 << 4 << 1.0;
+    QTest::newRow("negative") << -1 << 131 << 130 << 1.0;
+    QTest::newRow("narrower, no wrap") << 20 << 60 << 20 << 1.0;
+    QTest::newRow("narrower, wrapping") << 100 << 60 << 100 << 1.0;
+    QTest::newRow("wider than the strip: the rest untouched") << 7 << 150 << 7 << 1.0;
+    // A strip with the target's device pixel ratio lands pixel for pixel.
+    QTest::newRow("ratio 2, wrapping") << 100 << 60 << 100 << 2.0;
+    QTest::newRow("ratio 1.5, wrapping at an odd column") << 100 << 59 << 100 << 1.5;
+    QTest::newRow("ratio 1.25, one copy") << 3 << 131 << 3 << 1.25;
 }
 
 void StripRotationTest::rotatesLeft() {
     QFETCH(int, offset);
+    QFETCH(int, width);
     QFETCH(int, shift);
-    const QImage strip = NumberedStrip(131, 3);
-    QImage frame(strip.size(), strip.format());
+    QFETCH(qreal, ratio);
+    QImage strip = NumberedStrip(131, 3);
+    strip.setDevicePixelRatio(ratio);
+    QImage target(160, 5, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(kUntouched);
 
-    RotateStripInto(strip, frame, offset);
+    {
+        QPainter painter(&target);
+        DrawRotatedStrip(painter, QPointF(0, 1 / ratio), strip, offset, width);
+    }
 
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int c = 0; c < frame.width(); ++c) {
-            QCOMPARE(frame.pixel(c, y), strip.pixel((c + shift) % 131, y));
+    const int drawn = std::min(width, 131);
+    for (int y = 0; y < target.height(); ++y) {
+        for (int c = 0; c < target.width(); ++c) {
+            const bool inStrip = c < drawn && y >= 1 && y < 4;
+            const QRgb expected = inStrip ? strip.pixel((c + shift) % 131, y - 1) : kUntouched;
+            QCOMPARE(target.pixel(c, y), expected);
         }
     }
-}
-
-void StripRotationTest::leavesAMismatchedFrameAlone() {
-    const QImage strip = NumberedStrip(20, 3);
-    QImage frame(19, 3, QImage::Format_RGB32);
-    frame.fill(Qt::white);
-
-    RotateStripInto(strip, frame, 5);
-
-    QCOMPARE(frame.pixel(0, 0), qRgb(255, 255, 255));
 }
 
 QTEST_MAIN(StripRotationTest)

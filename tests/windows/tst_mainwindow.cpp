@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -17,6 +18,24 @@
 using Answer = std::function<void(QMessageBox *)>;
 
 namespace {
+
+// The separators the window gets in a named locale: Qt's locale tables, read by the program's rule.
+class NamedLocaleSource : public LocaleSource {
+public:
+    explicit NamedLocaleSource(const QString &name)
+        : m_locale(name) {}
+    std::optional<std::string> DecimalItem() const override {
+        return m_locale.decimalPoint().toStdString();
+    }
+    std::optional<std::string> ThousandsItem() const override {
+        return m_locale.groupSeparator().toStdString();
+    }
+
+private:
+    QLocale m_locale;
+};
+
+const NumberSeparators kFrench{",", " "};
 
 const QStringList kRadios{"RadioButtonFrancsEuros",  "RadioButtonEurosFrancs",
                           "RadioButtonDollarsEuros", "RadioButtonEurosDollars",
@@ -69,6 +88,8 @@ private slots:
     void radioArrowsWrap();
     void typedKeyFilter_data();
     void typedKeyFilter();
+    void typedDecimalConverts_data();
+    void typedDecimalConverts();
     void pasteIsNotFiltered();
 
     void activationFocus();
@@ -90,12 +111,14 @@ private:
     QString ConvertedMark() const { return Control<QLabel>("LabelDevisesConverties")->text(); }
     void Convert(const QString &amount, int radio);
     void Key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void Type(const QString &text);
 
-    NumberSeparators m_separators{",", " "};
+    NumberSeparators m_separators; // what the window reads and writes amounts with
     std::unique_ptr<TFrmPrincipale> m_window;
 };
 
 void TestMainWindow::init() {
+    m_separators = kFrench;
     m_window = std::make_unique<TFrmPrincipale>(m_separators);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -115,6 +138,15 @@ void TestMainWindow::Convert(const QString &amount, int radio) {
 void TestMainWindow::Key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     target->setFocus();
     QTest::keyClick(target, key, modifiers);
+}
+
+void TestMainWindow::Type(const QString &text) {
+    Amount()->setFocus();
+    for (const QChar typedChar : text) {
+        // keyClicks() takes only ASCII.
+        const auto key = Qt::Key(typedChar.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, Amount(), key, QString(typedChar), Qt::NoModifier);
+    }
 }
 
 void TestMainWindow::windowSettings() {
@@ -667,27 +699,55 @@ void TestMainWindow::radioArrowsWrap() {
 }
 
 void TestMainWindow::typedKeyFilter_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("refusals");
 
-    QTest::newRow("digits") << "123"
+    QTest::newRow("digits") << "fr_FR"
+                            << "123"
                             << "123" << 0;
-    QTest::newRow("period becomes comma") << "12.5"
+    QTest::newRow("period becomes comma") << "fr_FR"
+                                          << "12.5"
                                           << "12,5" << 0;
-    QTest::newRow("signs, comma, blank") << "-1,5 +"
+    QTest::newRow("signs, comma, blank") << "fr_FR"
+                                         << "-1,5 +"
                                          << "-1,5 +" << 0;
-    QTest::newRow("letters refused") << "1a2Z"
+    QTest::newRow("letters refused") << "fr_FR"
+                                     << "1a2Z"
                                      << "12" << 2;
-    QTest::newRow("exponent refused") << "1e5"
+    QTest::newRow("exponent refused") << "fr_FR"
+                                      << "1e5"
                                       << "15" << 1;
-    QTest::newRow("accented letter passes") << "é"
+    QTest::newRow("accented letter passes") << "fr_FR"
+                                            << "é"
                                             << "é" << 0;
+    // Where the decimal mark is not the comma, both keys give the locale's mark.
+    QTest::newRow("en_US point stays") << "en_US"
+                                       << "12.5"
+                                       << "12.5" << 0;
+    QTest::newRow("en_US comma becomes point") << "en_US"
+                                               << "-1,5"
+                                               << "-1.5" << 0;
+    QTest::newRow("de_CH comma becomes point") << "de_CH"
+                                               << "12,5"
+                                               << "12.5" << 0;
+    QTest::newRow("ar_EG point becomes Arabic mark") << "ar_EG"
+                                                     << "12.5"
+                                                     << "12\u066B5" << 0;
+    QTest::newRow("ar_EG comma becomes Arabic mark") << "ar_EG"
+                                                     << "1,5"
+                                                     << "1\u066B5" << 0;
+    QTest::newRow("ar_EG letters refused") << "ar_EG"
+                                           << "1x"
+                                           << "1" << 1;
 }
 
 void TestMainWindow::typedKeyFilter() {
+    QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(int, refusals);
+    m_separators = ReadNumberSeparators(NamedLocaleSource(locale));
     // Each refusal shows the information dialog once, before the next key is typed.
     auto seenRefusals = std::make_shared<int>(0);
     auto answerRefusal = std::make_shared<std::function<void()>>();
@@ -707,15 +767,38 @@ void TestMainWindow::typedKeyFilter() {
     if (refusals > 0) {
         (*answerRefusal)();
     }
-    Amount()->setFocus();
-    for (const QChar typedChar : typed) {
-        // keyClicks() takes only ASCII.
-        const auto key = Qt::Key(typedChar.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, Amount(), key, QString(typedChar), Qt::NoModifier);
-    }
+    Type(typed);
     QTEST(Amount()->text(), "text");
     QCOMPARE(*seenRefusals, refusals);
     *answerRefusal = nullptr;
+}
+
+void TestMainWindow::typedDecimalConverts_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("en_US") << "en_US"
+                           << "81.99";
+    QTest::newRow("de_CH") << "de_CH"
+                           << "81.99";
+    QTest::newRow("ar_EG") << "ar_EG"
+                           << "81\u066B99";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "81,99";
+}
+
+// An amount with cents typed on the keyboard converts in every locale, without an error box.
+void TestMainWindow::typedDecimalConverts() {
+    QFETCH(QString, locale);
+    m_separators = ReadNumberSeparators(NamedLocaleSource(locale));
+    // Answers an error box, should one come, so that the test goes on to fail.
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Return), seen);
+    Type("12.5");
+    Control<QRadioButton>(kRadios.at(1))->setChecked(true);
+    Control<QPushButton>("BtnConvertir")->click();
+    QVERIFY2(!seen->shown, qPrintable(seen->text));
+    QTEST(Result()->text(), "result");
 }
 
 void TestMainWindow::pasteIsNotFiltered() {

@@ -1,5 +1,6 @@
 #include "DialogDriver.h"
 #include "FixedLocaleSource.h"
+#include "LabelPicture.h"
 #include "TFrmAbout.h"
 #include "TFrmPrincipale.h"
 #include "TScrollingLabel.h"
@@ -9,8 +10,13 @@
 #include <QGroupBox>
 #include <QScreen>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+
+// Opens a modal window over the main window and returns when it is closed.
+using OpenModal = std::function<void(TFrmPrincipale *)>;
+Q_DECLARE_METATYPE(OpenModal)
 
 namespace {
 
@@ -36,26 +42,16 @@ private:
     TScrollingLabel *m_label;
 };
 
-// The first row of the label, as the screen shows it, where it differs from the strip rotated
-// left by offset; -1 when every row of the text line matches.
-int FirstRowNotShowingOffset(const TScrollingLabel &label, int offset) {
+// Whether the screen shows the label's strip rotated left by its offset.
+bool ScreenShowsOffset(const TScrollingLabel &label) {
     QWidget *window = label.window();
     const QPoint at = label.mapTo(window, QPoint(0, 0));
     const QImage shown =
         window->screen()
             ->grabWindow(window->winId(), at.x(), at.y(), label.width(), label.height())
-            .toImage();
-    const QImage &strip = label.StripBitmap();
-    const QRect dest = label.DestRect();
-    for (int y = 0; y < dest.height(); ++y) {
-        for (int c = 0; c < label.width(); ++c) {
-            const QRgb expected = strip.pixel((c + offset) % label.StripWidth(), y);
-            if (shown.pixel(c, dest.top() + y) != expected) {
-                return y;
-            }
-        }
-    }
-    return -1;
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    return shown == ExpectedPicture(label);
 }
 
 // Offsets that do not follow each other by one step of 2 pixels, a wrap to 0 aside.
@@ -145,23 +141,21 @@ void TestMarquee::stateAfterLoading() {
     QVERIFY(ScrollTimer() != nullptr);
     QVERIFY(ScrollTimer()->isActive());
     QCOMPARE(ScrollTimer()->interval(), 150);
-    // The constructor's build, then Caption, TextColor, LedOffColor and TextSize: the values
-    // equal to the defaults rebuild nothing.
-    QCOMPARE(m_label->StripBuildCount(), 5);
 
     // The caption is wider than the label, so it is not padded.
     QVERIFY(metrics.horizontalAdvance(kCaption) > 129);
     QCOMPARE(m_label->StripWidth(), metrics.horizontalAdvance(kCaption));
-    QCOMPARE(m_label->StripBitmap().height(), h);
-    // From (0, 12 - h div 2) to (129, 12 - h div 2 + h): the line centred in the 25 px height.
-    QCOMPARE(m_label->DestRect(), QRect(0, 12 - h / 2, 129, h));
-    QCOMPARE(m_label->SourceRect(), QRect(0, 0, 129, h));
-    const QImage &strip = m_label->StripBitmap();
-    QCOMPARE(QColor(strip.pixel(strip.width() - 1, 0)), m_label->palette().color(QPalette::Button));
+    // Black on the button face, from (0, 12 - h div 2) to (129, 12 - h div 2 + h): the line
+    // centred in the 25 px height.
+    const QImage strip = ExpectedStrip(*m_label);
+    QCOMPARE(strip.height(), h);
+    const QImage shown = Picture(*m_label);
+    QCOMPARE(shown, Placed(strip, 102, QSize(129, 25), 12 - h / 2,
+                           m_label->palette().color(QPalette::Button).rgb()));
     int darkest = 255;
-    for (int x = 0; x < strip.width(); ++x) {
-        for (int y = 0; y < strip.height(); ++y) {
-            darkest = std::min(darkest, qGray(strip.pixel(x, y)));
+    for (int x = 0; x < shown.width(); ++x) {
+        for (int y = 0; y < shown.height(); ++y) {
+            darkest = std::min(darkest, qGray(shown.pixel(x, y)));
         }
     }
     // Smoothed glyphs: the darkest stems are black or within a few levels of it.
@@ -192,21 +186,21 @@ void TestMarquee::placeInWindow() {
 void TestMarquee::firstPaintShowsStoredOffset() {
     PaintRecorder paints(m_label);
     ShowWindow();
-    QVERIFY(!paints.offsets.isEmpty());
+    QTRY_VERIFY(!paints.offsets.isEmpty());
     QCOMPARE(paints.offsets.first(), 102);
-    QCOMPARE(FirstRowNotShowingOffset(*m_label, paints.offsets.last()), -1);
-    // Showing the window rebuilds nothing: the strip was built for this size while loading.
-    QCOMPARE(m_label->StripBuildCount(), 5);
+    QTRY_VERIFY(ScreenShowsOffset(*m_label));
 }
 
 void TestMarquee::movesTwoPixelsPerTick() {
     ShowWindow();
     QList<int> offsets{m_label->Offset()};
-    QList<int> mismatchedRows;
-    // Connected after the label's own tick, so it sees each tick's result on the screen.
+    QList<bool> shownOnScreen;
+    // Each paint's result, once it has reached the screen.
+    PaintRecorder paints(m_label);
     connect(ScrollTimer(), &QTimer::timeout, this, [&] {
         offsets.append(m_label->Offset());
-        mismatchedRows.append(FirstRowNotShowingOffset(*m_label, m_label->Offset()));
+        QCoreApplication::processEvents();
+        shownOnScreen.append(ScreenShowsOffset(*m_label));
     });
     QTRY_VERIFY_WITH_TIMEOUT(offsets.size() > 4, 5000);
     disconnect(ScrollTimer(), nullptr, this, nullptr);
@@ -214,7 +208,11 @@ void TestMarquee::movesTwoPixelsPerTick() {
     // Far from the strip's end: no wrap, so every step shows.
     QVERIFY(!offsets.contains(0));
     QCOMPARE(StepsOtherThanTwo(offsets), QList<int>());
-    QCOMPARE(mismatchedRows, QList<int>(mismatchedRows.size(), -1));
+    QCOMPARE(shownOnScreen, QList<bool>(shownOnScreen.size(), true));
+    // Every tick's offset was painted.
+    for (qsizetype i = 1; i < offsets.size(); ++i) {
+        QVERIFY(paints.offsets.contains(offsets.at(i)));
+    }
 }
 
 void TestMarquee::fullTurn() {
@@ -231,13 +229,18 @@ void TestMarquee::fullTurn() {
 }
 
 void TestMarquee::scrollsWhileModalWindowIsOpen_data() {
-    QTest::addColumn<bool>("about");
-    QTest::newRow("quit confirmation") << false;
-    QTest::newRow("about window") << true;
+    QTest::addColumn<OpenModal>("open");
+    QTest::newRow("quit confirmation") << OpenModal([](TFrmPrincipale *window) {
+        window->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    });
+    QTest::newRow("about window") << OpenModal([](TFrmPrincipale *window) {
+        TFrmAbout about(window);
+        about.exec();
+    });
 }
 
 void TestMarquee::scrollsWhileModalWindowIsOpen() {
-    QFETCH(bool, about);
+    QFETCH(OpenModal, open);
     ShowWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QList<int> offsetsWhileOpen;
@@ -259,12 +262,7 @@ void TestMarquee::scrollsWhileModalWindowIsOpen() {
     });
     closer.start(10);
 
-    if (about) {
-        TFrmAbout window(m_window.get());
-        window.exec();
-    } else {
-        m_window->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-    }
+    open(m_window.get());
     closer.stop();
     disconnect(ScrollTimer(), nullptr, this, nullptr);
 
@@ -278,7 +276,7 @@ void TestMarquee::scrollsWhileModalWindowIsOpen() {
 void TestMarquee::tickErrorReachesErrorBox() {
     ShowWindow();
     int failures = 0;
-    m_label->setOnZeroPos([&failures](TScrollingLabel *) {
+    connect(m_label, &TScrollingLabel::zeroPosReached, this, [&failures] {
         if (++failures == 1) {
             throw std::runtime_error("Le défilement a échoué");
         }

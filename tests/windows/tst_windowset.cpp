@@ -129,7 +129,10 @@ private slots:
     void cleanup();
 
     void globalsAndEndOrder();
-    void secondaryWindowsTransientForMain();
+    void secondaryWindowsBelongToNoWindow();
+    void minimizingMainTakesInfosAlong_data();
+    void minimizingMainTakesInfosAlong();
+    void restoringMainLeavesHiddenInfosHidden();
     void firstShowingsAtDesignedPlaces();
 
     void aboutCommands_data();
@@ -203,20 +206,53 @@ void TestWindowSet::globalsAndEndOrder() {
     QCOMPARE(frmInfos, nullptr);
 }
 
-// Transient windows are dialogs to X11, which lists only the main window in the taskbar.
-void TestWindowSet::secondaryWindowsTransientForMain() {
-    for (QWidget *secondary :
-         {static_cast<QWidget *>(FrmAbout), static_cast<QWidget *>(frmInfos)}) {
-        QVERIFY(secondary->windowHandle() != nullptr);
-        QCOMPARE(secondary->windowHandle()->transientParent(), FrmPrincipale->windowHandle());
-        QCOMPARE(secondary->windowHandle()->type(), Qt::Dialog);
-        QCOMPARE(secondary->parentWidget(), nullptr);
-    }
+// The information window is a normal window of its own, which the main window can cover: no
+// owner, no dialog type. The about window is a dialog, modal while shown.
+void TestWindowSet::secondaryWindowsBelongToNoWindow() {
+    ShowInfosActive();
+    QCOMPARE(frmInfos->windowType(), Qt::Window);
+    QCOMPARE(frmInfos->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(frmInfos->parentWidget(), nullptr);
+    QCOMPARE(FrmAbout->windowType(), Qt::Dialog);
+    QCOMPARE(FrmAbout->parentWidget(), nullptr);
     const Qt::WindowFlags infos = frmInfos->windowFlags();
     QVERIFY(infos.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(infos.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(infos.testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(frmInfos->windowModality(), Qt::NonModal);
+}
+
+void TestWindowSet::minimizingMainTakesInfosAlong_data() {
+    QTest::addColumn<Qt::WindowState>("infosState");
+    QTest::newRow("normal") << Qt::WindowNoState;
+    QTest::newRow("maximized") << Qt::WindowMaximized;
+    QTest::newRow("minimized") << Qt::WindowMinimized;
+}
+
+// Minimizing the main window takes the information window off the screen; restoring it brings the
+// information window back in the state it had.
+void TestWindowSet::minimizingMainTakesInfosAlong() {
+    QFETCH(Qt::WindowState, infosState);
+    ShowInfosActive();
+    frmInfos->setWindowState(infosState);
+    QTRY_COMPARE(frmInfos->windowState(), infosState);
+    FrmPrincipale->showMinimized();
+    QTRY_VERIFY(!frmInfos->isVisible());
+    FrmPrincipale->showNormal();
+    QTRY_VERIFY(frmInfos->isVisible());
+    QCOMPARE(frmInfos->windowState(), infosState);
+    // The main window, which the user restores, keeps the activation.
+    QVERIFY(!frmInfos->isActiveWindow());
+}
+
+void TestWindowSet::restoringMainLeavesHiddenInfosHidden() {
+    ShowInfosActive();
+    frmInfos->hide();
+    FrmPrincipale->showMinimized();
+    QTRY_VERIFY(FrmPrincipale->isMinimized());
+    FrmPrincipale->showNormal();
+    QTRY_VERIFY(!FrmPrincipale->isMinimized());
+    QVERIFY(!frmInfos->isVisible());
 }
 
 void TestWindowSet::firstShowingsAtDesignedPlaces() {

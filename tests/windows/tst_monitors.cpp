@@ -1,0 +1,103 @@
+#include "FixedLocaleSource.h"
+#include "TFrmAbout.h"
+#include "TFrmPrincipale.h"
+#include "TfrmInfos.h"
+#include "ValutixApplication.h"
+#include "WindowSet.h"
+
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+// On a desktop of two monitors, "left" (1024 x 768 at 0,0) and "right" (640 x 480 at 1024,0), the
+// about and information windows open on the monitor of the active window.
+class TestMonitors : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void twoMonitors();
+    void infosFollowsTheActiveWindow_data();
+    void infosFollowsTheActiveWindow();
+    void visibleInfosStaysWhereItIs();
+    void aboutFollowsTheActiveWindow();
+
+private:
+    void ActivateMainAt(const QPoint &corner);
+
+    const NumberSeparators m_separators{",", " "};
+    std::unique_ptr<WindowSet> m_windows;
+};
+
+void TestMonitors::init() {
+    m_windows = std::make_unique<WindowSet>(m_separators);
+    m_windows->ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
+}
+
+void TestMonitors::cleanup() {
+    m_windows.reset();
+}
+
+void TestMonitors::ActivateMainAt(const QPoint &corner) {
+    FrmPrincipale->move(corner);
+    FrmPrincipale->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
+    QTRY_COMPARE(FrmPrincipale->pos(), corner);
+}
+
+void TestMonitors::twoMonitors() {
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    QCOMPARE(QGuiApplication::screens().at(1)->geometry(), QRect(1024, 0, 640, 480));
+}
+
+void TestMonitors::infosFollowsTheActiveWindow_data() {
+    QTest::addColumn<QPoint>("mainCorner");
+    QTest::addColumn<QPoint>("infosCorner");
+    // At the designed offset 280,152 on the right monitor the window, 393 x 356, crosses both its
+    // right and bottom edges, and comes back inside.
+    QTest::newRow("main on the left monitor") << QPoint(320, 126) << QPoint(280, 152);
+    QTest::newRow("main on the right monitor")
+        << QPoint(1100, 50) << QPoint(1024 + 640 - 393, 480 - 356);
+}
+
+void TestMonitors::infosFollowsTheActiveWindow() {
+    QFETCH(QPoint, mainCorner);
+    ActivateMainAt(mainCorner);
+    emit FrmPrincipale->informationRequested();
+    QVERIFY(QTest::qWaitForWindowActive(frmInfos));
+    QTEST(frmInfos->pos(), "infosCorner");
+}
+
+// Only a hidden window moves: raising a visible one leaves it where the user put it.
+void TestMonitors::visibleInfosStaysWhereItIs() {
+    emit FrmPrincipale->informationRequested();
+    QVERIFY(QTest::qWaitForWindowActive(frmInfos));
+    ActivateMainAt(QPoint(1100, 50));
+    emit FrmPrincipale->informationRequested();
+    QVERIFY(QTest::qWaitForWindowActive(frmInfos));
+    QCOMPARE(frmInfos->pos(), QPoint(280, 152));
+}
+
+void TestMonitors::aboutFollowsTheActiveWindow() {
+    ActivateMainAt(QPoint(1100, 50));
+    QPoint aboutCorner;
+    QTimer::singleShot(0, this, [&aboutCorner] {
+        QVERIFY(QTest::qWaitForWindowActive(FrmAbout));
+        aboutCorner = FrmAbout->pos();
+        FrmAbout->close();
+    });
+    emit FrmPrincipale->aboutRequested();
+    QCOMPARE(aboutCorner, QPoint(1024 + 308, 147));
+}
+
+int main(int argc, char **argv) {
+    FixedLocaleSource locale(",", " ");
+    ValutixApplication application(argc, argv, locale);
+    TestMonitors test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_monitors.moc"

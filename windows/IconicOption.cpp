@@ -1,0 +1,16 @@
+#include "IconicOption.h"
+
+#include <algorithm>
+#include <string_view>
+
+bool TakeIconicOption(int &argc, char **argv) {
+    char **end = argv + argc;
+    // argv[argc] stays the null pointer that ends the list.
+    char **kept = std::remove_if(argv + std::min(argc, 1), end, [](const char *argument) {
+        return std::string_view(argument) == "-iconic";
+    });
+    const bool found = kept != end;
+    argc = static_cast<int>(kept - argv);
+    argv[argc] = nullptr;
+    return found;
+}
