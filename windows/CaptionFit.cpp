@@ -1,7 +1,5 @@
 #include "CaptionFit.h"
 
-#include <QCheckBox>
-#include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
