@@ -11,6 +11,8 @@ cd "$(dirname "$0")/.."
 binary=${binary:-$PWD/build/release/windows/valutix}
 mkdir -p docs
 
+# Room for the main window at twice the density, at its place.
+xvfb_screen=1600x1280x24
 source scripts/xvfb-session.sh
 export QT_QPA_PLATFORM=xcb LANG=fr_FR.UTF-8
 
@@ -47,11 +49,12 @@ await() {
 }
 
 # shot FILE TITLE [KEY...]: starts the program, presses the keys in its main window, waits for the
-# window titled TITLE, saves it as docs/FILE.png and ends the program.
+# window titled TITLE, saves it as docs/FILE.png and ends the program. With style=NAME before it,
+# the program starts with -style NAME; other variables before it (QT_...) reach the program too.
 shot() {
   local file=$1 title=$2 program_pid main window
   shift 2
-  "$binary" >/dev/null 2>&1 &
+  "$binary" ${style:+-style "$style"} >/dev/null 2>&1 &
   program_pid=$!
   main=$(window_titled "Valutix v2")
   if [ $# -gt 0 ]; then
@@ -73,3 +76,8 @@ shot main-window-converted "Valutix v2" 1 0 0 Return
 shot about-folded "A propos..." ctrl+a
 shot about-unfolded "A propos..." ctrl+a Tab space
 shot infos "Infos Pratiques" ctrl+i
+# A dark desktop, where the program keeps its own style in the desktop's colours; a style named
+# on the command line; twice the density.
+QT_STYLE_OVERRIDE=Adwaita-Dark shot main-window-dark-desktop "Valutix v2" 1 0 0 Return
+style=Adwaita shot main-window-adwaita "Valutix v2" 1 0 0 Return
+QT_SCALE_FACTOR=2 shot main-window-scale-2 "Valutix v2" 1 0 0 Return

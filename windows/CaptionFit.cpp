@@ -1,7 +1,5 @@
 #include "CaptionFit.h"
 
-#include <QCheckBox>
-#include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "TFrmPrincipale.h"
 
 #include "AmountText.h"
+#include "BlackWhereReadable.h"
 #include "CaptionFit.h"
 #include "ConvertAction.h"
 #include "Dialogs.h"
@@ -41,9 +42,7 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kDesignedPosition);
 
-    QPalette black = m_ui->LabelDevisesConverties->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    m_ui->LabelDevisesConverties->setPalette(black);
+    new BlackWhereReadable(m_ui->LabelDevisesConverties);
     m_ui->Label1->adjustSize();
     m_ui->Label2->adjustSize();
 

@@ -11,7 +11,9 @@ class ValutixApplication : public QApplication {
     Q_OBJECT
 
 public:
-    // The locale source must outlive the application.
+    // The locale source must outlive the application. A style named on the command line
+    // (-style NAME) is used as given; otherwise the program draws with Fusion in the desktop's
+    // colours.
     ValutixApplication(int &argc, char **argv, const LocaleSource &locale);
 
     // The separators as last read; the reference stays valid, and current, as long as the
@@ -24,6 +26,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    ValutixApplication(int &argc, char **argv, const LocaleSource &locale, bool styleNamed);
+
+    void UseProgramStyle();
+
     const LocaleSource &m_locale;
     NumberSeparators m_separators;
 };
