@@ -92,12 +92,12 @@ void TestCommandLine::answers() {
 }
 
 void TestCommandLine::toolkitOptionReachesQt() {
-    // With no display, only the platform named on the command line lets the program start; the
-    // offscreen platform reports each window it shows.
+    // With no display, only the platform named on the command line lets the program start and
+    // paint its main window, which Qt's painting log reports.
     QProcess process;
-    Start(process, {"-platform", "offscreen"});
+    Start(process, {"-platform", "offscreen"}, {"QT_LOGGING_RULES=qt.widgets.painting=true"});
     QByteArray err;
-    QTRY_VERIFY_WITH_TIMEOUT((err += process.readAllStandardError()).contains("propagateSizeHints"),
+    QTRY_VERIFY_WITH_TIMEOUT((err += process.readAllStandardError()).contains("Flushing top level"),
                              20000);
     QCOMPARE(process.state(), QProcess::Running);
     process.kill();

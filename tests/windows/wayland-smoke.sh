@@ -26,7 +26,7 @@ focus_is_on_program() { focus_is_on "$client"; }
 
 until_true 20 "the focus in the main window" focus_is_on_program
 # Wayland carries no window icon: the desktop finds it through the id of the desktop entry.
-grep -q "client $client rq xdg_toplevel@[0-9]*\.set_app_id(\"io.github.valutix.Valutix\")" "$log" ||
+grep -q "client $client rq xdg_toplevel@[0-9]*\.set_app_id(\"io.github.valutix.valutix\")" "$log" ||
   { echo "the main window names no desktop entry" >&2; exit 1; }
 
 # keys_then_focus KEY...: presses the keys, then waits for the focus to move to another of the
