@@ -9,9 +9,13 @@
 
 namespace {
 
+// The sizes that window managers draw from a window's own icon: title bar, taskbar and task
+// switcher, up to twice that on a high-density screen. Qt decodes every file added, and sends every
+// size to the window system with each window; the desktop's launchers take the larger sizes from
+// the installed icon theme.
 QIcon ApplicationIcon() {
     QIcon icon(QStringLiteral(":/icons/valutix.png"));
-    for (const int size : {16, 48, 64, 128, 256}) {
+    for (const int size : {16, 48, 64}) {
         icon.addFile(QStringLiteral(":/icons/valutix-%1.png").arg(size));
     }
     return icon;
