@@ -1,5 +1,6 @@
 #include "WindowSet.h"
 
+#include "FirstPaint.h"
 #include "TFrmAbout.h"
 #include "TFrmPrincipale.h"
 #include "TfrmInfos.h"
@@ -21,18 +22,18 @@ void MakeTransientFor(QWidget *secondary, QWidget *main) {
 } // namespace
 
 WindowSet::WindowSet(const NumberSeparators &separators)
-    : m_principale(std::make_unique<TFrmPrincipale>(separators))
-    , m_about(std::make_unique<TFrmAbout>())
-    , m_infos(std::make_unique<TfrmInfos>()) {
+    : m_principale(std::make_unique<TFrmPrincipale>(separators)) {
     FrmPrincipale = m_principale.get();
-    FrmAbout = m_about.get();
-    frmInfos = m_infos.get();
-    MakeTransientFor(m_about.get(), m_principale.get());
-    MakeTransientFor(m_infos.get(), m_principale.get());
-    QObject::connect(m_principale.get(), &TFrmPrincipale::aboutRequested, m_about.get(),
-                     &TFrmAbout::ShowModal);
-    QObject::connect(m_principale.get(), &TFrmPrincipale::informationRequested, m_infos.get(),
-                     &TfrmInfos::ShowInFront);
+    QObject::connect(m_principale.get(), &TFrmPrincipale::aboutRequested, m_principale.get(),
+                     [this] {
+                         BuildSecondaryWindows();
+                         m_about->ShowModal();
+                     });
+    QObject::connect(m_principale.get(), &TFrmPrincipale::informationRequested, m_principale.get(),
+                     [this] {
+                         BuildSecondaryWindows();
+                         m_infos->ShowInFront();
+                     });
 }
 
 WindowSet::~WindowSet() {
@@ -48,4 +49,19 @@ void WindowSet::ShowMainWindow() {
     // A request to start minimized or maximized reaches the window through the window manager
     // or Qt's own -qwindowgeometry argument; the program adds none of its own.
     m_principale->show();
+    // The first picture needs none of the other windows: they wait behind it.
+    QObject::connect(new FirstPaint(m_principale.get()), &FirstPaint::painted, m_principale.get(),
+                     [this] { BuildSecondaryWindows(); });
+}
+
+void WindowSet::BuildSecondaryWindows() {
+    if (m_about != nullptr) {
+        return;
+    }
+    m_about = std::make_unique<TFrmAbout>();
+    FrmAbout = m_about.get();
+    m_infos = std::make_unique<TfrmInfos>();
+    frmInfos = m_infos.get();
+    MakeTransientFor(m_about.get(), m_principale.get());
+    MakeTransientFor(m_infos.get(), m_principale.get());
 }

@@ -9,7 +9,9 @@ class TfrmInfos;
 
 // The program's windows, created in a fixed order at start-up, each held in its global, and
 // destroyed last created first once the message loop has ended. The set answers the main window's
-// requests for the two others, so that no window reaches another.
+// requests for the two others, so that no window reaches another. The about and information
+// windows are built once the main window has painted, or by the first request for either if that
+// comes sooner.
 class WindowSet {
 public:
     // The main window reads and writes amounts with these separators, which must outlive it.
@@ -21,6 +23,8 @@ public:
     void ShowMainWindow();
 
 private:
+    void BuildSecondaryWindows();
+
     std::unique_ptr<TFrmPrincipale> m_principale;
     std::unique_ptr<TFrmAbout> m_about;
     std::unique_ptr<TfrmInfos> m_infos;
