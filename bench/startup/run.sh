@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Start-up cost of Valutix beside minimal Qt windows built here with the same compiler and build type.
+# Start-up cost of Valutix beside two yardsticks built here with the same compiler and build type: the
+# same widgets as its main window in plain Qt ("same widgets", the headline), and an empty window.
 # For each program and platform (offscreen, and xcb on Xvfb), runs it RUNS times and reports the medians of
 #   - the time from process start to the first flush of the main window to the screen, read from Qt's own
 #     "qt.widgets.painting" log (no measuring code in the programs), and
-#   - the peak resident memory up to that moment (/usr/bin/time),
-# then the ratios of Valutix to the empty window and to the same window with a menu bar and a label.
+#   - the peak resident memory once start-up is over: the program's main thread has gone back to waiting in
+#     its event loop, so that work queued behind the first paint is counted too,
+# then the ratios of Valutix to each yardstick.
+# With INSTRUCTIONS=1 it also counts, once per program under callgrind (offscreen), the instructions run up to
+# the first flush: a figure that, unlike time, does not move with the machine's load.
 # Usage: bench/startup/run.sh [VALUTIX_BINARY]   (default: builds one in build/bench-startup/)
-#        RUNS=N (default 21)
+#        RUNS=N (default 21), INSTRUCTIONS=1
 set -euo pipefail
 
 runs=${RUNS:-21}
@@ -23,9 +27,10 @@ if [ -z "$valutix" ]; then
   cmake --build "$build/valutix" --target valutix >/dev/null
   valutix=$build/valutix/windows/valutix
 fi
-cmake -S bench/startup/minimal -B "$build/minimal" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build/minimal" >/dev/null
-minimal=$build/minimal/minimal-window
+cmake -S bench/startup -B "$build/yardsticks" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/yardsticks" >/dev/null
+empty=$build/yardsticks/minimal-window
+same=$build/yardsticks/same-widgets
 
 source scripts/xvfb-session.sh
 
@@ -33,60 +38,112 @@ export QT_LOGGING_RULES="qt.widgets.painting=true"
 export QT_MESSAGE_PATTERN="%{time yyyy-MM-ddTHH:mm:ss.zzz} %{message}"
 mkfifo "$work/log"
 
-# One run of a command line: prints "MILLISECONDS KILOBYTES".
-measure() {
-  local platform=$1 start line="" time_pid program_pid painted
-  shift
-  start=$EPOCHREALTIME
-  QT_QPA_PLATFORM=$platform /usr/bin/time -f "%M" -o "$work/rss" "$@" >/dev/null 2>"$work/log" &
-  time_pid=$!
-  exec {log}<"$work/log"
+# await_first_flush FD: reads the log on FD up to the first flush of a window; prints that line.
+await_first_flush() {
+  local line=""
   until [[ $line == *"Flushing top level"* ]]; do
-    if ! IFS= read -r -u "$log" line; then
-      echo "$* ended without painting its window" >&2
-      exit 1
+    if ! IFS= read -r -u "$1" line; then
+      echo "the program ended without painting its window" >&2
+      return 1
     fi
   done
-  program_pid=$(ps -o pid= --ppid "$time_pid")
-  kill "$program_pid"
-  wait "$time_pid" || true # ended by the signal, as intended
+  echo "$line"
+}
+
+# settle PID: returns once the program's main thread sleeps in poll() at two looks in a row: its event loop
+# waits for input, which it does only when no posted event (no work queued behind the first paint) is left.
+# Gives up after 10 s.
+settle() {
+  local pid=$1 waiting=0 deadline=$((SECONDS + 10))
+  while ((waiting < 2)); do
+    sleep 0.01
+    if [[ $(<"/proc/$pid/wchan") == *poll* ]]; then
+      waiting=$((waiting + 1))
+    else
+      waiting=0
+    fi
+    if ((SECONDS >= deadline)); then
+      echo "process $pid did not settle" >&2
+      return 1
+    fi
+  done
+}
+
+# One run of a command line: prints "MILLISECONDS KILOBYTES".
+measure() {
+  local platform=$1 start line pid painted peak
+  shift
+  start=$EPOCHREALTIME
+  QT_QPA_PLATFORM=$platform "$@" >/dev/null 2>"$work/log" &
+  pid=$!
+  exec {log}<"$work/log"
+  line=$(await_first_flush "$log")
+  settle "$pid" || { kill "$pid"; return 1; }
+  peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" || true # ended by the signal, as intended
   exec {log}<&-
   painted=$(date -d "${line%% *}" +%s%3N)
-  echo "$((painted - ${start//[.,]/} / 1000)) $(tail -n 1 "$work/rss")"
+  echo "$((painted - ${start//[.,]/} / 1000)) $peak"
+}
+
+# Instructions run up to the first flush, offscreen, under callgrind.
+instructions() {
+  local pid total
+  QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$work/callgrind" "$@" \
+    >/dev/null 2>"$work/log" &
+  pid=$!
+  exec {log}<"$work/log"
+  await_first_flush "$log" >/dev/null
+  kill "$pid"
+  exec {log}<&-
+  wait "$pid" || true # valgrind writes its counts as the signal ends the program
+  total=$(awk '/^totals:/ { print $2 }' "$work/callgrind")
+  echo "$total"
 }
 
 median() {
   sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-# run NAME PLATFORM: one run of the program called NAME.
-run() {
-  case $1 in
-    minimal) measure "$2" "$minimal" ;;
-    text) measure "$2" "$minimal" text ;;
-    valutix) measure "$2" "$valutix" ;;
-  esac
+declare -A command=([valutix]="$valutix" [same]="$same" [empty]="$empty")
+names=(valutix same empty)
+
+# ratio LABEL A B [A2 B2]: prints the label and A/B (and A2/B2) as "1.23x".
+ratio() {
+  awk -v label="$1" -v a="$2" -v b="$3" -v a2="${4:-}" -v b2="${5:-}" 'BEGIN {
+    printf "%-26s %11.2fx", label, a / b
+    if (b2 != "") printf " %11.2fx", a2 / b2
+    printf "\n"
+  }'
 }
 
 declare -A paint rss
-names=(minimal text valutix)
-printf '%-22s %12s %12s\n' "" "first paint" "peak RSS"
+printf '%-26s %12s %12s\n' "" "first paint" "peak RSS"
 for platform in offscreen xcb; do
   # Round after round, so that a change in the machine's load falls on every program alike.
   for name in "${names[@]}"; do : >"$work/$name"; done
   for _ in $(seq "$runs"); do
     for name in "${names[@]}"; do
-      run "$name" "$platform" >>"$work/$name"
+      measure "$platform" "${command[$name]}" >>"$work/$name"
     done
   done
   for name in "${names[@]}"; do
     paint[$name]=$(cut -d' ' -f1 "$work/$name" | median)
     rss[$name]=$(cut -d' ' -f2 "$work/$name" | median)
-    printf '%-22s %9s ms %9s kB\n' "$name, $platform" "${paint[$name]}" "${rss[$name]}"
+    printf '%-26s %9s ms %9s kB\n' "$name, $platform" "${paint[$name]}" "${rss[$name]}"
   done
-  for yardstick in minimal text; do
-    awk -v label="valutix / $yardstick" -v tv="${paint[valutix]}" -v ty="${paint[$yardstick]}" \
-      -v rv="${rss[valutix]}" -v ry="${rss[$yardstick]}" \
-      'BEGIN { printf "%-22s %11.2fx %11.2fx\n", label, tv / ty, rv / ry }'
-  done
+  ratio "valutix / same widgets" "${paint[valutix]}" "${paint[same]}" "${rss[valutix]}" "${rss[same]}"
+  ratio "valutix / empty window" "${paint[valutix]}" "${paint[empty]}" "${rss[valutix]}" "${rss[empty]}"
 done
+
+if [ "${INSTRUCTIONS:-0}" = 1 ]; then
+  declare -A counted
+  printf '\n%-26s %12s\n' "" "instructions"
+  for name in "${names[@]}"; do
+    counted[$name]=$(instructions "${command[$name]}")
+    printf '%-26s %12s\n' "$name, offscreen" "${counted[$name]}"
+  done
+  ratio "valutix / same widgets" "${counted[valutix]}" "${counted[same]}"
+  ratio "valutix / empty window" "${counted[valutix]}" "${counted[empty]}"
+fi
