@@ -54,7 +54,7 @@ TScrollingLabel::TScrollingLabel(QWidget *parent)
             emit tickFailed(QStringLiteral("Unknown exception"));
         }
     });
-    BuildStrip(m_caption);
+    InvalidateStrip();
 }
 
 QString TScrollingLabel::Version() const {
@@ -63,7 +63,7 @@ QString TScrollingLabel::Version() const {
 
 void TScrollingLabel::setCaption(const QString &caption) {
     if (StoreChange(m_caption, caption)) {
-        BuildStrip(m_caption);
+        InvalidateStrip();
         update();
     }
 }
@@ -120,10 +120,11 @@ void TScrollingLabel::setOffset(int offset) {
     if (offset == m_offset) {
         return;
     }
-    if (offset > m_stripWidth) {
+    const int stripWidth = StripWidth();
+    if (offset > stripWidth) {
         offset = 0;
     } else if (offset < 0) {
-        offset = m_stripWidth;
+        offset = stripWidth;
     }
     m_offset = offset;
     update();
@@ -153,11 +154,12 @@ void TScrollingLabel::setScroll_Step(int step) {
     if (step == 0) {
         step = 1;
     }
-    if (step > m_stripWidth) {
-        step = m_stripWidth;
+    const int stripWidth = StripWidth();
+    if (step > stripWidth) {
+        step = stripWidth;
     }
-    if (step < -m_stripWidth) {
-        step = -m_stripWidth;
+    if (step < -stripWidth) {
+        step = -stripWidth;
     }
     m_scrollStep = step;
 }
@@ -190,15 +192,16 @@ void TScrollingLabel::setVersion(const QString &version) {
 }
 
 void TScrollingLabel::TimerTick() {
+    const int stripWidth = StripWidth();
     m_offset += m_scrollStep;
     bool wrapped = false;
-    if (m_scrollStep > 0 && m_offset >= m_stripWidth) {
+    if (m_scrollStep > 0 && m_offset >= stripWidth) {
         // The overshoot is dropped: each turn starts again at column 0.
         m_offset = 0;
         wrapped = true;
     }
     if (m_scrollStep < 0 && m_offset <= 0) {
-        m_offset = m_stripWidth;
+        m_offset = stripWidth;
         wrapped = true;
     }
     if (wrapped) {
@@ -207,7 +210,7 @@ void TScrollingLabel::TimerTick() {
             if (m_scrollStep > 0) {
                 setOffset(1);
             } else if (m_scrollStep < 0) {
-                setOffset(m_stripWidth - 1);
+                setOffset(stripWidth - 1);
             }
         }
         emit zeroPosReached();
@@ -216,10 +219,14 @@ void TScrollingLabel::TimerTick() {
 }
 
 void TScrollingLabel::paintEvent(QPaintEvent *) {
+    // Usually rendered already, when the label was shown or read; grab() and render() paint with
+    // no event before them, and a zeroPosReached receiver may change the caption after the tick's
+    // paint is queued, so a strip still out of date is rendered here.
+    const RenderedStrip &strip = Strip();
     QPainter painter(this);
-    const qreal ratio = m_strip.devicePixelRatio();
-    DrawRotatedStrip(painter, m_stripArea.topLeft(), m_strip, qRound(m_offset * ratio),
-                     qRound(m_stripArea.width() * ratio));
+    const qreal ratio = strip.image.devicePixelRatio();
+    DrawRotatedStrip(painter, strip.area.topLeft(), strip.image, qRound(m_offset * ratio),
+                     qRound(strip.area.width() * ratio));
 }
 
 bool TScrollingLabel::event(QEvent *event) {
@@ -233,14 +240,17 @@ bool TScrollingLabel::event(QEvent *event) {
 void TScrollingLabel::showEvent(QShowEvent *event) {
     // A window may open on a screen other than the one the label was built for.
     FollowDevicePixelRatio();
+    // The first paint follows: the strip is rendered here, once for all the changes made while
+    // hidden, so that the paint only copies it.
+    Strip();
     QWidget::showEvent(event);
 }
 
 void TScrollingLabel::resizeEvent(QResizeEvent *event) {
     // A size given while hidden arrives when the label is first shown; the strip may
-    // already have been built for it.
-    if (size() != m_builtSize) {
-        BuildStrip(m_caption);
+    // already be meant for it.
+    if (size() != m_stripInputs.size) {
+        InvalidateStrip();
         update();
     }
     QWidget::resizeEvent(event);
@@ -250,10 +260,7 @@ void TScrollingLabel::ClearBackground() {
     SetEraseColor(m_backGroundColor.Resolve(palette()));
 }
 
-void TScrollingLabel::BuildStrip(QString text) {
-    const QRgb background = m_backGroundColor.Resolve(palette()).rgb();
-    const QRgb textColor = m_textColor.Resolve(palette()).rgb();
-
+void TScrollingLabel::InvalidateStrip() {
     if (!m_textFontName.isEmpty()) {
         m_stripFont.setFamily(m_textFontName.left(kMaxFaceNameLength));
     }
@@ -268,40 +275,55 @@ void TScrollingLabel::BuildStrip(QString text) {
     if (pixels >= 1 && pixels <= kMaxPixelSize) {
         m_stripFont.setPixelSize(static_cast<int>(pixels));
     }
+    // Cheap to take, and they make the strip the one it would be if rendered right now.
+    m_stripInputs.size = size();
+    m_stripInputs.background = m_backGroundColor.Resolve(palette()).rgb();
+    m_stripInputs.text = m_textColor.Resolve(palette()).rgb();
+    m_stripInputs.ledOff = m_ledOffColor.Resolve(palette()).rgb();
+    m_stripInputs.ratio = devicePixelRatioF();
+    m_strip.reset();
+}
 
+const TScrollingLabel::RenderedStrip &TScrollingLabel::Strip() const {
+    if (m_strip) {
+        return *m_strip;
+    }
+    const StripInputs &in = m_stripInputs;
     // Sizes, offsets and steps stay in logical pixels; the picture has the screen's density.
     const QFontMetrics metrics(m_stripFont);
-    const double minWidth = m_screenMode == SmDot ? double(width()) / m_dotSize : width();
-    const QString padded = PadCaption(std::move(text), metrics, minWidth);
+    const double minWidth =
+        m_screenMode == SmDot ? double(in.size.width()) / m_dotSize : in.size.width();
+    const QString padded = PadCaption(m_caption, metrics, minWidth);
     QSize stripSize(metrics.horizontalAdvance(padded), metrics.height());
-    const qreal ratio = devicePixelRatioF();
+    RenderedStrip &strip = m_strip.emplace();
     if (m_screenMode == SmDot) {
         // One LED per text pixel, so the dot matrix is scanned from the text at its logical size.
-        const QImage plain = RenderTextStrip(padded, m_stripFont, textColor, background);
+        const QImage plain = RenderTextStrip(padded, m_stripFont, in.text, in.background);
         stripSize = LedPictureSize(plain.size(), m_dotSize, m_blankSize);
-        m_strip = RenderLedPicture(plain, textColor, m_ledOffColor.Resolve(palette()).rgb(),
-                                   background, m_dotSize, m_blankSize, ratio);
+        strip.image = RenderLedPicture(plain, in.text, in.ledOff, in.background, m_dotSize,
+                                       m_blankSize, in.ratio);
     } else {
-        m_strip = RenderTextStrip(padded, m_stripFont, textColor, background, ratio);
+        strip.image = RenderTextStrip(padded, m_stripFont, in.text, in.background, in.ratio);
     }
-    if (m_strip.isNull()) {
+    if (strip.image.isNull()) {
         stripSize = QSize(0, 0);
     }
-    m_stripWidth = static_cast<quint16>(stripSize.width());
-    m_stripArea = QRect(0, height() / 2 - stripSize.height() / 2, width(), stripSize.height());
-    m_builtSize = size();
+    strip.width = static_cast<quint16>(stripSize.width());
+    strip.area = QRect(0, in.size.height() / 2 - stripSize.height() / 2, in.size.width(),
+                       stripSize.height());
+    return strip;
 }
 
 void TScrollingLabel::FollowDevicePixelRatio() {
-    if (!qFuzzyCompare(devicePixelRatioF(), m_strip.devicePixelRatio())) {
-        BuildStrip(m_caption);
+    if (!qFuzzyCompare(devicePixelRatioF(), m_stripInputs.ratio)) {
+        InvalidateStrip();
         update();
     }
 }
 
 void TScrollingLabel::ClearAndRebuild() {
     ClearBackground();
-    BuildStrip(m_caption);
+    InvalidateStrip();
     update();
 }
 

@@ -10,15 +10,21 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 // An LED-style ticker: the caption is rendered once into a strip, as plain text or as a
 // dot matrix, and a timer scrolls it by rotating that strip. Geometry, offsets and steps are in
 // logical pixels; the strip is drawn at the screen's device pixel ratio, so it is as sharp as
 // any text of the window, and is drawn again when the window moves to a screen of another ratio.
-// Every setter does nothing when handed the stored value; otherwise it clamps, stores, rebuilds the
-// strip where the picture depends on the value, and asks for a paint. Setters and ticks only change
-// state and call update(): Qt paints from its event loop, also inside a modal dialog's loop, and
-// several changes in one handler come out as one paint of the final state.
+// Every setter does nothing when handed the stored value; otherwise it clamps, stores, puts the
+// strip out of date where the picture depends on the value, and asks for a paint. Setters and ticks
+// only change state and call update(): Qt paints from its event loop, also inside a modal dialog's
+// loop, and several changes in one handler come out as one paint of the final state.
+// A strip put out of date keeps what it is rendered from (size, colours, font, density) as they
+// are at that moment, and is rendered once, when it is next needed: when the label is shown, when
+// it paints, or when anything derived from it (StripWidth, the clamps, the tick's wrap) is read.
+// A layout's run of setters thus costs one rendering, and every value reads as if each change had
+// rendered at once.
 class TScrollingLabel : public QWidget {
     Q_OBJECT
     // In the order a layout stores and applies them.
@@ -90,8 +96,8 @@ public:
     void TimerTick();
 
     // The strip's width in logical pixels: the limit of Offset and Scroll_Step, the tick's wrap
-    // point.
-    quint16 StripWidth() const { return m_stripWidth; }
+    // point. Renders the strip if it is out of date.
+    quint16 StripWidth() const { return Strip().width; }
 
 signals:
     // At each wrap of the offset, inside the tick and before its paint; a receiver may change
@@ -108,11 +114,32 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The picture scrolling rotates, and where it goes.
+    struct RenderedStrip {
+        // At the device pixel ratio it is rendered for.
+        QImage image;
+        quint16 width = 0;
+        // Where the strip goes: the label's width, the strip's height centred vertically.
+        QRect area;
+    };
+    // What the strip is rendered from, as it is when the strip is put out of date (besides the
+    // caption, mode and LED sizes, which change only through their setters, and m_stripFont).
+    struct StripInputs {
+        QSize size;
+        QRgb background = 0;
+        QRgb text = 0;
+        QRgb ledOff = 0;
+        qreal ratio = 1;
+    };
+
     void ClearBackground();
-    void BuildStrip(QString text);
-    // Rebuilds the strip when the screen's device pixel ratio is no longer the strip's.
+    // Takes the strip's inputs as they are now and puts the strip out of date.
+    void InvalidateStrip();
+    // The strip, rendered first if it is out of date.
+    const RenderedStrip &Strip() const;
+    // Puts the strip out of date when the screen's device pixel ratio is no longer the strip's.
     void FollowDevicePixelRatio();
-    // What a visual setter does: ClearBackground, BuildStrip, then a paint request.
+    // What a visual setter does: ClearBackground, InvalidateStrip, then a paint request.
     void ClearAndRebuild();
     void SetEraseColor(const QColor &color);
     void UpdateTimer();
@@ -135,13 +162,12 @@ private:
     quint8 m_blankSize = 1;
     bool m_goAndBack = false;
 
+    // Updated where the strip is put out of date: an empty face name or a size out of range
+    // keeps what the previous change gave it.
     QFont m_stripFont;
-    // The strip at the device pixel ratio it was built for.
-    QImage m_strip;
-    quint16 m_stripWidth = 0;
-    // Where the strip goes: the label's width, the strip's height centred vertically.
-    QRect m_stripArea;
-    QSize m_builtSize;
+    StripInputs m_stripInputs;
+    // Empty while out of date: a cache of the state above, filled by Strip().
+    mutable std::optional<RenderedStrip> m_strip;
     QTimer m_scrollTimer{this};
 };
 

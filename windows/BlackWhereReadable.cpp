@@ -35,6 +35,11 @@ double BlackWhereReadable::Contrast(const QColor &first, const QColor &second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+bool BlackWhereReadable::Reads(const QColor &asked, const QColor &own, const QColor &background) {
+    return Contrast(asked, background) >= kReadable ||
+           Contrast(asked, background) >= Contrast(own, background);
+}
+
 bool BlackWhereReadable::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_label && event->type() == QEvent::PaletteChange) {
         Apply();
@@ -49,10 +54,8 @@ void BlackWhereReadable::Apply() {
     const QColor background = desktop.color(QPalette::Window);
     const QColor own = desktop.color(QPalette::WindowText);
     const QColor black(Qt::black);
-    const bool blackReads = Contrast(black, background) >= kReadable ||
-                            Contrast(black, background) >= Contrast(own, background);
     QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, blackReads ? black : own);
+    palette.setColor(QPalette::WindowText, Reads(black, own, background) ? black : own);
     // Equal palettes send no change event, so this does not run again.
     m_label->setPalette(palette);
 }

@@ -19,6 +19,9 @@ public:
     // The contrast ratio of two colours as the Web Content Accessibility Guidelines define it,
     // from 1 (the same luminance) to 21 (black on white).
     static double Contrast(const QColor &first, const QColor &second);
+    // Whether the colour a layout asks for stays: where it has the guidelines' contrast for body
+    // text with the background, or at least as much as the palette's own text colour has.
+    static bool Reads(const QColor &asked, const QColor &own, const QColor &background);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -9,6 +9,7 @@
 #include "HandlerGuard.h"
 #include "KeyRouter.h"
 #include "RadioRing.h"
+#include "ReadableMarquee.h"
 #include "ResultAnnouncer.h"
 #include "ui_TFrmPrincipale.h"
 
@@ -43,6 +44,7 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
     move(kDesignedPosition);
 
     new BlackWhereReadable(m_ui->LabelDevisesConverties);
+    new ReadableMarquee(m_ui->ScrollingLabel1);
     m_ui->Label1->adjustSize();
     m_ui->Label2->adjustSize();
 

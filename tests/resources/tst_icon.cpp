@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr QRgb grey = qRgb(0xC0, 0xC0, 0xC0);
-constexpr QRgb red = qRgb(0xFF, 0x00, 0x00);
+constexpr QRgb kGrey = qRgb(0xC0, 0xC0, 0xC0);
+constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
 
-QImage load(const QString &path) {
+QImage Load(const QString &path) {
     QImage image(path);
     if (!image.isNull()) {
         image = image.convertToFormat(QImage::Format_ARGB32);
@@ -18,11 +18,11 @@ QImage load(const QString &path) {
 }
 
 // Bounding box of the red pixels within the given columns.
-QRect redBounds(const QImage &image, int firstColumn, int lastColumn) {
+QRect RedBounds(const QImage &image, int firstColumn, int lastColumn) {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = firstColumn; x <= lastColumn; ++x) {
-            if (image.pixel(x, y) == red) {
+            if (image.pixel(x, y) == kRed) {
                 bounds |= QRect(x, y, 1, 1);
             }
         }
@@ -30,12 +30,12 @@ QRect redBounds(const QImage &image, int firstColumn, int lastColumn) {
     return bounds;
 }
 
-int countOther(const QImage &image) {
+int CountOther(const QImage &image) {
     int other = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            if (p != grey && p != red) {
+            if (p != kGrey && p != kRed) {
                 ++other;
             }
         }
@@ -50,18 +50,18 @@ class TestIcon : public QObject {
 
 private slots:
     void masterIsTwoColouredAndOpaque() {
-        const QImage icon = load(":/icons/valutix.png");
+        const QImage icon = Load(":/icons/valutix.png");
         QCOMPARE(icon.size(), QSize(32, 32));
-        QCOMPARE(countOther(icon), 0);
-        QCOMPARE(icon.pixel(0, 0), grey);
-        QCOMPARE(icon.pixel(31, 31), grey);
+        QCOMPARE(CountOther(icon), 0);
+        QCOMPARE(icon.pixel(0, 0), kGrey);
+        QCOMPARE(icon.pixel(31, 31), kGrey);
     }
 
     void shapesLieWhereDescribed() {
-        const QImage icon = load(":/icons/valutix.png");
+        const QImage icon = Load(":/icons/valutix.png");
         // The euro sign touches the left edge; the 2 ends at column 28.
-        QCOMPARE(redBounds(icon, 0, 15), QRect(QPoint(0, 5), QPoint(13, 24)));
-        QCOMPARE(redBounds(icon, 16, 31), QRect(QPoint(16, 5), QPoint(28, 24)));
+        QCOMPARE(RedBounds(icon, 0, 15), QRect(QPoint(0, 5), QPoint(13, 24)));
+        QCOMPARE(RedBounds(icon, 16, 31), QRect(QPoint(16, 5), QPoint(28, 24)));
     }
 
     void themeSizesAreNearestNeighbourScales_data() {
@@ -69,15 +69,15 @@ private slots:
         QTest::addColumn<int>("size");
         for (int size : {16, 48, 64, 128, 256}) {
             QTest::newRow(qPrintable(QString::number(size)))
-                << QString(":/icons/valutix-%1.png").arg(size) << size;
+                << QStringLiteral(VALUTIX_RESOURCES_DIR "/icons/valutix-%1.png").arg(size) << size;
         }
     }
 
     void themeSizesAreNearestNeighbourScales() {
         QFETCH(QString, path);
         QFETCH(int, size);
-        const QImage master = load(":/icons/valutix.png");
-        const QImage icon = load(path);
+        const QImage master = Load(":/icons/valutix.png");
+        const QImage icon = Load(path);
         QCOMPARE(icon.size(), QSize(size, size));
         int mismatches = 0;
         for (int y = 0; y < size; ++y) {
@@ -92,9 +92,9 @@ private slots:
 
     void windowsIconHasTheSamePicture() {
         const QString path = QStringLiteral(VALUTIX_RESOURCES_DIR "/valutix.ico");
-        const QImage ico = load(path);
+        const QImage ico = Load(path);
         QVERIFY2(!ico.isNull(), qPrintable(path));
-        QCOMPARE(ico, load(":/icons/valutix.png"));
+        QCOMPARE(ico, Load(":/icons/valutix.png"));
     }
 
     void windowsIconIsOneSixteenColourImage() {

@@ -27,19 +27,22 @@ namespace {
 class EventLog : public QObject {
 public:
     explicit EventLog(QWidget *watched) { watched->installEventFilter(this); }
-    QStringList entries;
+    const QStringList &Entries() const { return m_entries; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Show) {
-            entries << "show";
+            m_entries << "show";
         } else if (event->type() == QEvent::Hide) {
-            entries << "hide";
+            m_entries << "hide";
         } else if (event->type() == QEvent::FocusIn) {
-            entries << "focus " + qobject_cast<QLineEdit *>(watched)->text();
+            m_entries << "focus " + qobject_cast<QLineEdit *>(watched)->text();
         }
         return false;
     }
+
+private:
+    QStringList m_entries;
 };
 
 QWidget *Window(const QString &key) {
@@ -206,7 +209,7 @@ void TestAccessibility::resultAnnounced() {
 
     // The same result again appears again, so that it is spoken again.
     Convert("100");
-    QCOMPARE(log.entries, QStringList({"show", "hide", "show"}));
+    QCOMPARE(log.Entries(), QStringList({"show", "hide", "show"}));
 }
 
 void TestAccessibility::failedConversionAnnouncesNothing() {
@@ -216,7 +219,7 @@ void TestAccessibility::failedConversionAnnouncesNothing() {
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);
     Convert("");
     QVERIFY(seen->shown);
-    QCOMPARE(log.entries, QStringList());
+    QCOMPARE(log.Entries(), QStringList());
     QCOMPARE(Accessible(Announcer())->text(QAccessible::Name), "655,96 FRF");
 }
 
@@ -228,7 +231,7 @@ void TestAccessibility::clearMovesFocusBeforeEmptying() {
     clear->setFocus();
     EventLog log(Amount());
     clear->click();
-    QCOMPARE(log.entries, QStringList({"focus 100"}));
+    QCOMPARE(log.Entries(), QStringList({"focus 100"}));
     QVERIFY(Amount()->text().isEmpty());
 }
 

@@ -81,7 +81,8 @@ void TestApplicationIcon::theThemeSizesAreTheThemesFiles_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("32") << 32 << ":/icons/valutix.png";
     for (const int size : {16, 48, 64, 128, 256}) {
-        QTest::addRow("%d", size) << size << QStringLiteral(":/icons/valutix-%1.png").arg(size);
+        QTest::addRow("%d", size)
+            << size << QStringLiteral(VALUTIX_RESOURCES_DIR "/icons/valutix-%1.png").arg(size);
     }
 }
 

@@ -30,16 +30,19 @@ public:
         : m_label(label) {
         label->installEventFilter(this);
     }
+    const QList<int> &Offsets() const { return m_offsets; }
+
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (watched == m_label && event->type() == QEvent::Paint) {
-            offsets.append(m_label->Offset());
+            m_offsets.append(m_label->Offset());
         }
         return false;
     }
-    QList<int> offsets;
 
 private:
     TScrollingLabel *m_label;
+    QList<int> m_offsets;
 };
 
 // Whether the screen shows the label's strip rotated left by its offset.
@@ -186,8 +189,8 @@ void TestMarquee::placeInWindow() {
 void TestMarquee::firstPaintShowsStoredOffset() {
     PaintRecorder paints(m_label);
     ShowWindow();
-    QTRY_VERIFY(!paints.offsets.isEmpty());
-    QCOMPARE(paints.offsets.first(), 102);
+    QTRY_VERIFY(!paints.Offsets().isEmpty());
+    QCOMPARE(paints.Offsets().first(), 102);
     QTRY_VERIFY(ScreenShowsOffset(*m_label));
 }
 
@@ -211,7 +214,7 @@ void TestMarquee::movesTwoPixelsPerTick() {
     QCOMPARE(shownOnScreen, QList<bool>(shownOnScreen.size(), true));
     // Every tick's offset was painted.
     for (qsizetype i = 1; i < offsets.size(); ++i) {
-        QVERIFY(paints.offsets.contains(offsets.at(i)));
+        QVERIFY(paints.Offsets().contains(offsets.at(i)));
     }
 }
 

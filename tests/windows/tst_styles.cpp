@@ -2,6 +2,7 @@
 #include "FixedLocaleSource.h"
 #include "TFrmAbout.h"
 #include "TFrmPrincipale.h"
+#include "TScrollingLabel.h"
 #include "TfrmInfos.h"
 #include "ValutixApplication.h"
 
@@ -162,6 +163,8 @@ private slots:
     void captionsFit();
     void marksReadable_data();
     void marksReadable();
+    void marqueeReadable_data();
+    void marqueeReadable();
 
 private:
     void UseStyle(const QString &name);
@@ -314,6 +317,51 @@ void TestStyles::marksReadable() {
     }
     const QImage converted = window.findChild<QLabel *>("LabelDevisesConverties")->grab().toImage();
     QCOMPARE(QColor(TextCore(converted)) == QColor(Qt::black), black);
+}
+
+void TestStyles::marqueeReadable_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QStringList>("colours");
+    QTest::addColumn<bool>("black");
+
+    QTest::newRow("Fusion") << "Fusion" << QStringList() << true;
+    QTest::newRow("Windows") << "Windows" << QStringList() << true;
+    QTest::newRow("Adwaita") << "Adwaita" << QStringList() << true;
+    QTest::newRow("Adwaita-Dark") << "Adwaita-Dark" << QStringList() << false;
+    // Palettes changed while the window is open: to a dark one, and back to a light one.
+    QTest::newRow("Fusion in Adwaita-Dark's colours")
+        << "Fusion" << QStringList{"Adwaita-Dark"} << false;
+    QTest::newRow("dark colours, then light again")
+        << "Fusion" << QStringList{"Adwaita-Dark", "Fusion"} << true;
+}
+
+// The marquee's text stands out from its background; it is black wherever black reads well.
+void TestStyles::marqueeReadable() {
+    QFETCH(QString, style);
+    QFETCH(QStringList, colours);
+    QFETCH(bool, black);
+    UseStyle(style);
+    TFrmPrincipale window(Separators());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QString &name : colours) {
+        m_spare.reset(QStyleFactory::create(name));
+        window.setPalette(m_spare->standardPalette());
+    }
+    auto *marquee = window.findChild<TScrollingLabel *>("ScrollingLabel1");
+    QVERIFY(marquee != nullptr);
+    const QImage picture = marquee->grab().toImage();
+    const QColor background(Background(picture));
+    const QColor text(TextCore(picture));
+    QVERIFY2(BlackWhereReadable::Contrast(text, background) >= kReadable,
+             qPrintable(QString("%1 on %2").arg(text.name(), background.name())));
+    // The strip's background is the window's button face of the moment.
+    QCOMPARE(background, window.palette().color(QPalette::Button));
+    QCOMPARE(marquee->TextColor() == clBlack, black);
+    if (black) {
+        // Smoothed glyphs: the darkest stems are black or within a few levels of it.
+        QVERIFY2(qGray(text.rgb()) < 16, qPrintable(text.name()));
+    }
 }
 
 int main(int argc, char **argv) {
