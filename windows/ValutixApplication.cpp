@@ -46,8 +46,11 @@ ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSourc
         UseProgramStyle();
     }
     // The layouts are drawn in this face; fontconfig would pick DejaVu Sans, whose wider
-    // letters clip captions, where Liberation Sans keeps Arial's narrow metrics.
+    // letters clip captions, where Liberation Sans keeps Arial's narrow metrics. The marquee's
+    // Arial, where it is not installed, goes straight to the same metric twin that fontconfig
+    // would find, without the fallback search that costs start-up a few million instructions.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     // No display name: Qt would append it to every window caption, the dialogs' included.
     setApplicationName(QStringLiteral("valutix"));
     setApplicationVersion(QStringLiteral(VALUTIX_VERSION));
