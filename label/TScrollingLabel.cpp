@@ -1,5 +1,6 @@
 #include "TScrollingLabel.h"
 
+#include "InstalledFamily.h"
 #include "LedPicture.h"
 #include "ScrollingLabelAccessible.h"
 #include "StripRotation.h"
@@ -262,7 +263,7 @@ void TScrollingLabel::ClearBackground() {
 
 void TScrollingLabel::InvalidateStrip() {
     if (!m_textFontName.isEmpty()) {
-        m_stripFont.setFamily(m_textFontName.left(kMaxFaceNameLength));
+        m_stripFont.setFamily(InstalledFamily(m_textFontName.left(kMaxFaceNameLength)));
     }
     m_stripFont.setBold(m_textStyle.testFlag(fsBold));
     m_stripFont.setItalic(m_textStyle.testFlag(fsItalic));

@@ -47,10 +47,10 @@ ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSourc
     }
     // The layouts are drawn in this face; fontconfig would pick DejaVu Sans, whose wider
     // letters clip captions, where Liberation Sans keeps Arial's narrow metrics. The marquee's
-    // Arial, where it is not installed, goes straight to the same metric twin that fontconfig
-    // would find, without the fallback search that costs start-up a few million instructions.
+    // Arial, where it is not installed, takes the same metric twin that fontconfig would find.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    installEventFilter(&m_installedFaces);
     // No display name: Qt would append it to every window caption, the dialogs' included.
     setApplicationName(QStringLiteral("valutix"));
     setApplicationVersion(QStringLiteral(VALUTIX_VERSION));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InstalledFaces.h"
 #include "NumberSeparators.h"
 
 #include <QApplication>
@@ -32,4 +33,5 @@ private:
 
     const LocaleSource &m_locale;
     NumberSeparators m_separators;
+    InstalledFaces m_installedFaces;
 };
