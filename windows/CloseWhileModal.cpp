@@ -13,8 +13,6 @@ CloseWhileModal::CloseWhileModal(QWidget *mainWindow)
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     // The offscreen platform answers as X11 too, without a connection.
     if (x11 != nullptr && x11->connection() != nullptr) {
-        m_protocolsAtom = InternAtom(x11->connection(), "WM_PROTOCOLS");
-        m_deleteWindowAtom = InternAtom(x11->connection(), "WM_DELETE_WINDOW");
         qApp->installNativeEventFilter(this);
     }
 #endif
@@ -32,6 +30,13 @@ bool CloseWhileModal::nativeEventFilter(const QByteArray &eventType, void *messa
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
         return false;
+    }
+    // Asked for at the first request, not at start-up, where each is a wait for the X server.
+    if (m_protocolsAtom == XCB_ATOM_NONE) {
+        xcb_connection_t *connection =
+            qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        m_protocolsAtom = InternAtom(connection, "WM_PROTOCOLS");
+        m_deleteWindowAtom = InternAtom(connection, "WM_DELETE_WINDOW");
     }
     const auto *request = static_cast<const xcb_client_message_event_t *>(message);
     if (request->format != 32 || request->type != m_protocolsAtom ||

@@ -43,8 +43,7 @@ QPixmap PixelArtIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::S
 }
 
 QList<QSize> PixelArtIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
-    return {QSize(16, 16), QSize(32, 32),   QSize(48, 48),
-            QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+    return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
 }
 
 QIconEngine *PixelArtIconEngine::clone() const {

@@ -12,7 +12,10 @@ public:
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
-    // The sizes the desktop's icon theme holds, which X11 window managers receive.
+    // The sizes X11 window managers receive with each window (_NET_WM_ICON): those their panels,
+    // menus and switchers draw. Desktops that show the program larger take the icon theme's files
+    // through the desktop entry; every size is sent again for each window, so larger ones here
+    // would only slow the windows' first showing.
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
     QIconEngine *clone() const override;
     QString key() const override;

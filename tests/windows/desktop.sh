@@ -85,6 +85,9 @@ await framed "$main" || fail "the main window has no frame"
 [ "$(corner "$main")" = 320,126 ] || fail "main window's outer corner at $(corner "$main"), not 320,126"
 atoms "$main" _NET_WM_ALLOWED_ACTIONS | grep -qx _NET_WM_ACTION_MINIMIZE || fail "main window: no minimize"
 ! atoms "$main" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "main window: maximize allowed"
+# The icon the window manager draws in panels, menus and switchers, at the sizes they use.
+icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x\n' | paste -sd' ')
+[ "$icons" = "16x16 24x24 32x32 48x48 64x64" ] || fail "main window's icon sizes: $icons"
 
 # The information window: a normal window at its designed place, which the main window covers.
 key_in "$main" ctrl+i

@@ -90,7 +90,6 @@ void TestApplicationIcon::theThemeSizesAreTheThemesFiles() {
     QFETCH(int, size);
     QFETCH(QString, file);
 
-    QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(size, size)));
     QCOMPARE(IconAt(size, 1), Load(file));
 }
 

@@ -141,20 +141,24 @@ void TestApplication::windowSetHoldsMainWindow() {
 void TestApplication::fontsNameInstalledFaces() {
     const QString layoutFace = LayoutFace(QStringLiteral("MS Sans Serif"));
     QWidget form;
+    const QLabel before(&form);
     form.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    const QLabel inherits(&form);
+    const QLabel after(&form);
     QLabel bold(&form);
     QFont boldFont(QStringLiteral("MS Sans Serif"), 8);
     boldFont.setBold(true);
     bold.setFont(boldFont);
-    const QWidget *const widgets[] = {&form, &inherits, &bold};
+    const QWidget *const widgets[] = {&form, &before, &after, &bold};
     for (const QWidget *widget : widgets) {
         QCOMPARE(widget->font().family(), layoutFace);
         QCOMPARE(widget->font().pointSize(), 8);
         QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Liberation Sans"));
     }
     QVERIFY(bold.font().bold());
-    QVERIFY(!inherits.font().bold());
+    QVERIFY(!after.font().bold());
+    // The children still take their font from the form.
+    QVERIFY(!before.testAttribute(Qt::WA_SetFont));
+    QVERIFY(!after.testAttribute(Qt::WA_SetFont));
 
     QWidget other;
     other.setFont(QFont(QStringLiteral("Valutix Missing"), 9));
