@@ -7,7 +7,7 @@
 #   - the peak resident memory once start-up is over: the program's main thread has gone back to waiting in
 #     its event loop, so that work queued behind the first paint is counted too,
 # then the ratios of Valutix to each yardstick.
-# With INSTRUCTIONS=1 it also counts, once per program under callgrind (offscreen), the instructions run up to
+# With INSTRUCTIONS=1 it also counts, once per program and platform under callgrind, the instructions run up to
 # the first flush: a figure that, unlike time, does not move with the machine's load.
 # Usage: bench/startup/run.sh [VALUTIX_BINARY]   (default: builds one in build/bench-startup/)
 #        RUNS=N (default 21), INSTRUCTIONS=1
@@ -87,10 +87,11 @@ measure() {
   echo "$((painted - ${start//[.,]/} / 1000)) $peak"
 }
 
-# Instructions run up to the first flush, offscreen, under callgrind.
+# Instructions run up to the first flush under callgrind, on the platform given.
 instructions() {
-  local pid total
-  QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$work/callgrind" "$@" \
+  local platform=$1 pid total
+  shift
+  QT_QPA_PLATFORM=$platform valgrind --tool=callgrind --callgrind-out-file="$work/callgrind" "$@" \
     >/dev/null 2>"$work/log" &
   pid=$!
   exec {log}<"$work/log"
@@ -140,10 +141,12 @@ done
 if [ "${INSTRUCTIONS:-0}" = 1 ]; then
   declare -A counted
   printf '\n%-26s %12s\n' "" "instructions"
-  for name in "${names[@]}"; do
-    counted[$name]=$(instructions "${command[$name]}")
-    printf '%-26s %12s\n' "$name, offscreen" "${counted[$name]}"
+  for platform in offscreen xcb; do
+    for name in "${names[@]}"; do
+      counted[$name]=$(instructions "$platform" "${command[$name]}")
+      printf '%-26s %12s\n' "$name, $platform" "${counted[$name]}"
+    done
+    ratio "valutix / same widgets" "${counted[valutix]}" "${counted[same]}"
+    ratio "valutix / empty window" "${counted[valutix]}" "${counted[empty]}"
   done
-  ratio "valutix / same widgets" "${counted[valutix]}" "${counted[same]}"
-  ratio "valutix / empty window" "${counted[valutix]}" "${counted[empty]}"
 fi
