@@ -23,7 +23,7 @@ if [ -z "$cli" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVALUTIX_GUI=OFF -DBUILD_TESTING=OFF \
     -DVALUTIX_BENCH=OFF >/dev/null
   cmake --build "$build" --target valutix-cli >/dev/null
-  cli=$build/tools/valutix-cli
+  cli=$build/bin/valutix-cli
 fi
 
 work=$(mktemp -d)
