@@ -5,9 +5,10 @@
 
 #include <QApplication>
 
-// The application object: name, version and icon, the program's one copy of the number
-// separators, read from the locale before any window exists and again whenever the system reports
-// a locale change, and the last net for an error that escapes event delivery.
+// The application object: name, version and icon, the style and the faces the layouts are drawn
+// in, the program's one copy of the number separators, read from the locale before any window
+// exists and again whenever the system reports a locale change, and the last net for an error that
+// escapes event delivery.
 class ValutixApplication : public QApplication {
     Q_OBJECT
 
