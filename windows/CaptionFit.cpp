@@ -65,11 +65,12 @@ int CaptionFit::Apply(QWidget *canvas) {
     CaptionFit fit(canvas);
     for (QWidget *control : canvas->findChildren<QWidget *>()) {
         if (const auto *button = qobject_cast<QAbstractButton *>(control)) {
-            fit.Fit(control, NeededWidth(button));
+            // What the style takes around the caption does not depend on the width.
+            const int needed = NeededWidth(button);
+            fit.Fit(control, needed);
             // A check or radio button draws nothing right of its caption.
             const bool boxed = qobject_cast<const QPushButton *>(button) == nullptr;
-            fit.Contain(control, boxed ? control->x() + NeededWidth(button) - 1
-                                       : control->geometry().right());
+            fit.Contain(control, boxed ? control->x() + needed - 1 : control->geometry().right());
         } else if (const auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
             fit.Fit(control, NeededWidth(memo));
             fit.Contain(control, control->geometry().right());
