@@ -6,7 +6,7 @@
 #     "qt.widgets.painting" log (no measuring code in the programs), and
 #   - the peak resident memory once start-up is over: the program's main thread has gone back to waiting in
 #     its event loop, so that work queued behind the first paint is counted too,
-# then the ratios of Valutix to each yardstick.
+# then the ratios of Valutix to each yardstick, and for time also the median of the ratios within each round.
 # With INSTRUCTIONS=1 it also counts, once per program and platform under callgrind, the instructions run up to
 # the first flush: a figure that, unlike time, does not move with the machine's load.
 # Usage: bench/startup/run.sh [VALUTIX_BINARY]   (default: builds one in build/bench-startup/)
@@ -119,6 +119,12 @@ ratio() {
   }'
 }
 
+# round_ratio A B: the median, over the rounds, of A's time to the first paint over B's in the same round,
+# which a change in the machine's load from one round to the next moves less than the ratio of the medians.
+round_ratio() {
+  paste -d' ' <(cut -d' ' -f1 "$work/$1") <(cut -d' ' -f1 "$work/$2") | awk '{ print $1 / $2 }' | median
+}
+
 declare -A paint rss
 printf '%-26s %12s %12s\n' "" "first paint" "peak RSS"
 for platform in offscreen xcb; do
@@ -135,7 +141,9 @@ for platform in offscreen xcb; do
     printf '%-26s %9s ms %9s kB\n' "$name, $platform" "${paint[$name]}" "${rss[$name]}"
   done
   ratio "valutix / same widgets" "${paint[valutix]}" "${paint[same]}" "${rss[valutix]}" "${rss[same]}"
+  ratio "  round by round" "$(round_ratio valutix same)" 1
   ratio "valutix / empty window" "${paint[valutix]}" "${paint[empty]}" "${rss[valutix]}" "${rss[empty]}"
+  ratio "  round by round" "$(round_ratio valutix empty)" 1
 done
 
 if [ "${INSTRUCTIONS:-0}" = 1 ]; then
