@@ -2,18 +2,20 @@
 # Start-up cost of Valutix beside two yardsticks built here with the same compiler and build type: the
 # same widgets as its main window in plain Qt ("same widgets", the headline), and an empty window.
 # For each program and platform (offscreen, and xcb on Xvfb), runs it RUNS times and reports the medians of
-#   - the time from process start to the first flush of the main window to the screen, read from Qt's own
-#     "qt.widgets.painting" log (no measuring code in the programs), and
+#   - the time from process start to the first flush of the main window to the screen, stamped by the launcher
+#     first-paint as Qt's own "qt.widgets.painting" log reports it (no measuring code in the programs), and
 #   - the peak resident memory once start-up is over: the program's main thread has gone back to waiting in
 #     its event loop, so that work queued behind the first paint is counted too,
-# then the ratios of Valutix to each yardstick, and for time also the median of the ratios within each round.
+# then the ratios of Valutix to each yardstick, and for time also the median of the ratios within each round,
+# with its 95 % interval: the time to a first paint moves by a third from run to run on a shared machine, and
+# only some hundred rounds tell a few percent apart.
 # With INSTRUCTIONS=1 it also counts, once per program and platform under callgrind, the instructions run up to
 # the first flush: a figure that, unlike time, does not move with the machine's load.
 # Usage: bench/startup/run.sh [VALUTIX_BINARY]   (default: builds one in build/bench-startup/)
-#        RUNS=N (default 21), INSTRUCTIONS=1
+#        RUNS=N (default 101), INSTRUCTIONS=1
 set -euo pipefail
 
-runs=${RUNS:-21}
+runs=${RUNS:-101}
 valutix=""
 if [ $# -ge 1 ]; then
   valutix=$(realpath "$1")
@@ -31,23 +33,22 @@ cmake -S bench/startup -B "$build/yardsticks" -G Ninja -DCMAKE_BUILD_TYPE=Releas
 cmake --build "$build/yardsticks" >/dev/null
 empty=$build/yardsticks/minimal-window
 same=$build/yardsticks/same-widgets
+stamp=$build/yardsticks/first-paint
 
 source scripts/xvfb-session.sh
 
 export QT_LOGGING_RULES="qt.widgets.painting=true"
-export QT_MESSAGE_PATTERN="%{time yyyy-MM-ddTHH:mm:ss.zzz} %{message}"
-mkfifo "$work/log"
+mkfifo "$work/painted"
 
-# await_first_flush FD: reads the log on FD up to the first flush of a window; prints that line.
-await_first_flush() {
-  local line=""
-  until [[ $line == *"Flushing top level"* ]]; do
-    if ! IFS= read -r -u "$1" line; then
-      echo "the program ended without painting its window" >&2
-      return 1
-    fi
-  done
-  echo "$line"
+# start_stamped COMMAND...: starts COMMAND under the launcher, in the background, and waits for its first
+# flush. Sets "micros" (time to it), "pid" (the program's) and "launcher".
+start_stamped() {
+  "$stamp" "$@" >"$work/painted" &
+  launcher=$!
+  if ! read -r micros pid <"$work/painted"; then
+    echo "the program ended without painting its window" >&2
+    return 1
+  fi
 }
 
 # settle PID: returns once the program's main thread sleeps in poll() at two looks in a row: its event loop
@@ -71,36 +72,27 @@ settle() {
 
 # One run of a command line: prints "MILLISECONDS KILOBYTES".
 measure() {
-  local platform=$1 start line pid painted peak
+  local platform=$1 micros pid launcher peak
   shift
-  start=$EPOCHREALTIME
-  QT_QPA_PLATFORM=$platform "$@" >/dev/null 2>"$work/log" &
-  pid=$!
-  exec {log}<"$work/log"
-  line=$(await_first_flush "$log")
+  QT_QPA_PLATFORM=$platform start_stamped "$@" </dev/null
   settle "$pid" || { kill "$pid"; return 1; }
   peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
-  wait "$pid" || true # ended by the signal, as intended
-  exec {log}<&-
-  painted=$(date -d "${line%% *}" +%s%3N)
-  echo "$((painted - ${start//[.,]/} / 1000)) $peak"
+  wait "$launcher" || true # the program was ended by the signal, as intended
+  awk -v us="$micros" -v kb="$peak" 'BEGIN { printf "%.3f %d\n", us / 1000, kb }'
 }
 
-# Instructions run up to the first flush under callgrind, on the platform given.
+# Instructions run up to the first flush under callgrind, on the platform given. callgrind writes its counts
+# as the flush begins (the first part, .1): a program that goes on working would otherwise add what it runs
+# before the signal ends it.
 instructions() {
-  local platform=$1 pid total
+  local platform=$1 micros pid launcher
   shift
-  QT_QPA_PLATFORM=$platform valgrind --tool=callgrind --callgrind-out-file="$work/callgrind" "$@" \
-    >/dev/null 2>"$work/log" &
-  pid=$!
-  exec {log}<"$work/log"
-  await_first_flush "$log" >/dev/null
+  QT_QPA_PLATFORM=$platform start_stamped valgrind --tool=callgrind --callgrind-out-file="$work/callgrind" \
+    --dump-before='QWidgetRepaintManager::flush()' "$@" </dev/null
   kill "$pid"
-  exec {log}<&-
-  wait "$pid" || true # valgrind writes its counts as the signal ends the program
-  total=$(awk '/^totals:/ { print $2 }' "$work/callgrind")
-  echo "$total"
+  wait "$launcher" || true # ended by the signal, as intended
+  awk '/^totals:/ { print $2 }' "$work/callgrind.1"
 }
 
 median() {
@@ -120,30 +112,41 @@ ratio() {
 }
 
 # round_ratio A B: the median, over the rounds, of A's time to the first paint over B's in the same round,
-# which a change in the machine's load from one round to the next moves less than the ratio of the medians.
+# which a change in the machine's load from one round to the next moves less than the ratio of the medians;
+# then its 95 % interval, from the medians of 1000 resamplings of the rounds (percentile bootstrap).
 round_ratio() {
-  paste -d' ' <(cut -d' ' -f1 "$work/$1") <(cut -d' ' -f1 "$work/$2") | awk '{ print $1 / $2 }' | median
+  local ratios
+  ratios=$(paste -d' ' <(cut -d' ' -f1 "$work/$1") <(cut -d' ' -f1 "$work/$2") | awk '{ print $1 / $2 }')
+  awk -v m="$(median <<<"$ratios")" 'BEGIN { printf "%-26s %11.2fx", "  round by round", m }'
+  awk '{ r[NR] = $1 } END {
+    srand(1)
+    for (b = 1; b <= 1000; b++)
+      for (i = 1; i <= NR; i++) print b, r[int(rand() * NR) + 1]
+  }' <<<"$ratios" | sort -k1,1n -k2,2g |
+    awk -v n="$runs" '{ if (++k[$1] == int((n + 1) / 2)) print $2 }' | sort -g |
+    awk 'NR == 25 { low = $1 } NR == 976 { high = $1 } END { printf "   95 %% interval %.2f-%.2f\n", low, high }'
 }
 
 declare -A paint rss
 printf '%-26s %12s %12s\n' "" "first paint" "peak RSS"
 for platform in offscreen xcb; do
-  # Round after round, so that a change in the machine's load falls on every program alike.
+  # Round after round, so that a change in the machine's load falls on every program alike, in an order
+  # drawn anew each round, so that none always starts with the caches as one particular other left them.
   for name in "${names[@]}"; do : >"$work/$name"; done
   for _ in $(seq "$runs"); do
-    for name in "${names[@]}"; do
+    for name in $(shuf -e "${names[@]}"); do
       measure "$platform" "${command[$name]}" >>"$work/$name"
     done
   done
   for name in "${names[@]}"; do
     paint[$name]=$(cut -d' ' -f1 "$work/$name" | median)
     rss[$name]=$(cut -d' ' -f2 "$work/$name" | median)
-    printf '%-26s %9s ms %9s kB\n' "$name, $platform" "${paint[$name]}" "${rss[$name]}"
+    printf '%-26s %9.1f ms %9s kB\n' "$name, $platform" "${paint[$name]}" "${rss[$name]}"
   done
   ratio "valutix / same widgets" "${paint[valutix]}" "${paint[same]}" "${rss[valutix]}" "${rss[same]}"
-  ratio "  round by round" "$(round_ratio valutix same)" 1
+  round_ratio valutix same
   ratio "valutix / empty window" "${paint[valutix]}" "${paint[empty]}" "${rss[valutix]}" "${rss[empty]}"
-  ratio "  round by round" "$(round_ratio valutix empty)" 1
+  round_ratio valutix empty
 done
 
 if [ "${INSTRUCTIONS:-0}" = 1 ]; then
