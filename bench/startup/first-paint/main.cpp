@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::string_view flushLine = "Flushing top level";
+constexpr std::string_view kFlushLine = "Flushing top level";
 
 } // namespace
 
@@ -61,7 +61,7 @@ int main(int argc, char *argv[]) {
         if (painted)
             continue;
         unread.append(buffer, static_cast<size_t>(got));
-        if (unread.find(flushLine) != std::string::npos) {
+        if (unread.find(kFlushLine) != std::string::npos) {
             const auto elapsed = std::chrono::steady_clock::now() - start;
             std::printf("%lld %d\n",
                         static_cast<long long>(
