@@ -55,6 +55,7 @@ TScrollingLabel::TScrollingLabel(QWidget *parent)
             emit tickFailed(QStringLiteral("Unknown exception"));
         }
     });
+    FollowFaceName();
     InvalidateStrip();
 }
 
@@ -101,6 +102,7 @@ void TScrollingLabel::setLedOffColor(const QString &name) {
 
 void TScrollingLabel::setTextFontName(const QString &name) {
     if (StoreChange(m_textFontName, name)) {
+        FollowFaceName();
         ClearAndRebuild();
     }
 }
@@ -261,10 +263,13 @@ void TScrollingLabel::ClearBackground() {
     SetEraseColor(m_backGroundColor.Resolve(palette()));
 }
 
-void TScrollingLabel::InvalidateStrip() {
+void TScrollingLabel::FollowFaceName() {
     if (!m_textFontName.isEmpty()) {
         m_stripFont.setFamily(InstalledFamily(m_textFontName.left(kMaxFaceNameLength)));
     }
+}
+
+void TScrollingLabel::InvalidateStrip() {
     m_stripFont.setBold(m_textStyle.testFlag(fsBold));
     m_stripFont.setItalic(m_textStyle.testFlag(fsItalic));
     m_stripFont.setUnderline(m_textStyle.testFlag(fsUnderline));

@@ -133,6 +133,9 @@ private:
     };
 
     void ClearBackground();
+    // Gives the strip's font the face named, or its installed substitute. Done only when the
+    // name changes: finding the installed face reads the whole font list.
+    void FollowFaceName();
     // Takes the strip's inputs as they are now and puts the strip out of date.
     void InvalidateStrip();
     // The strip, rendered first if it is out of date.
@@ -162,8 +165,8 @@ private:
     quint8 m_blankSize = 1;
     bool m_goAndBack = false;
 
-    // Updated where the strip is put out of date: an empty face name or a size out of range
-    // keeps what the previous change gave it.
+    // Updated where the strip is put out of date, its family where the face name changes: an
+    // empty face name or a size out of range keeps what the previous change gave it.
     QFont m_stripFont;
     StripInputs m_stripInputs;
     // Empty while out of date: a cache of the state above, filled by Strip().
