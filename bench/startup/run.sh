@@ -6,7 +6,7 @@
 #     first-paint as Qt's own "qt.widgets.painting" log reports it (no measuring code in the programs), and
 #   - the peak resident memory once start-up is over: the program's main thread has gone back to waiting in
 #     its event loop, so that work queued behind the first paint is counted too,
-# then the ratios of Valutix to each yardstick, and for time also the median of the ratios within each round,
+# then the ratios of Valutix to each yardstick and to a copy of itself, and for time also the median of the ratios within each round,
 # with its 95 % interval: the time to a first paint moves by a third from run to run on a shared machine, and
 # only some hundred rounds tell a few percent apart.
 # With INSTRUCTIONS=1 it also counts, once per program and platform under callgrind, the instructions run up to
@@ -99,8 +99,13 @@ median() {
   sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-declare -A command=([valutix]="$valutix" [same]="$same" [empty]="$empty")
-names=(valutix same empty)
+# A byte-identical copy of Valutix, run as a fourth program, is the bench's own floor: where a file's pages
+# land in memory and how long its path is move a program's time by a few percent from one run of the
+# script to the next, which the interval of a single run does not show.
+mkdir "$work/bin"
+cp "$valutix" "$work/bin/valutix"
+declare -A command=([valutix]="$valutix" [same]="$same" [empty]="$empty" [copy]="$work/bin/valutix")
+names=(valutix same empty copy)
 
 # ratio LABEL A B [A2 B2]: prints the label and A/B (and A2/B2) as "1.23x".
 ratio() {
@@ -147,13 +152,15 @@ for platform in offscreen xcb; do
   round_ratio valutix same
   ratio "valutix / empty window" "${paint[valutix]}" "${paint[empty]}" "${rss[valutix]}" "${rss[empty]}"
   round_ratio valutix empty
+  ratio "valutix / its copy" "${paint[valutix]}" "${paint[copy]}" "${rss[valutix]}" "${rss[copy]}"
+  round_ratio valutix copy
 done
 
 if [ "${INSTRUCTIONS:-0}" = 1 ]; then
   declare -A counted
   printf '\n%-26s %12s\n' "" "instructions"
   for platform in offscreen xcb; do
-    for name in "${names[@]}"; do
+    for name in valutix same empty; do
       counted[$name]=$(instructions "$platform" "${command[$name]}")
       printf '%-26s %12s\n' "$name, $platform" "${counted[$name]}"
     done
