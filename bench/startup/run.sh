@@ -99,9 +99,9 @@ median() {
   sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-# A byte-identical copy of Valutix, run as a fourth program, is the bench's own floor: where a file's pages
-# land in memory and how long its path is move a program's time by a few percent from one run of the
-# script to the next, which the interval of a single run does not show.
+# A byte-identical copy of Valutix, run as a fourth program, shows the bench's own floor: two copies of one
+# file start up to 3 % apart in one run, and which one is ahead changes from run to run, more than the
+# interval of a single run tells.
 mkdir "$work/bin"
 cp "$valutix" "$work/bin/valutix"
 declare -A command=([valutix]="$valutix" [same]="$same" [empty]="$empty" [copy]="$work/bin/valutix")
