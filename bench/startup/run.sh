@@ -6,9 +6,9 @@
 #     first-paint as Qt's own "qt.widgets.painting" log reports it (no measuring code in the programs), and
 #   - the peak resident memory once start-up is over: the program's main thread has gone back to waiting in
 #     its event loop, so that work queued behind the first paint is counted too,
-# then the ratios of Valutix to each yardstick and to a copy of itself, and for time also the median of the ratios within each round,
-# with its 95 % interval: the time to a first paint moves by a third from run to run on a shared machine, and
-# only some hundred rounds tell a few percent apart.
+# then the ratios of Valutix to each yardstick and to a copy of itself, and for time also the median of the
+# ratios within each round, with its 95 % interval: the time to a first paint moves by a third from run to run
+# on a shared machine, and only some hundred rounds tell a few percent apart.
 # With INSTRUCTIONS=1 it also counts, once per program and platform under callgrind, the instructions run up to
 # the first flush: a figure that, unlike time, does not move with the machine's load.
 # Usage: bench/startup/run.sh [VALUTIX_BINARY]   (default: builds one in build/bench-startup/)
@@ -160,7 +160,7 @@ if [ "${INSTRUCTIONS:-0}" = 1 ]; then
   declare -A counted
   printf '\n%-26s %12s\n' "" "instructions"
   for platform in offscreen xcb; do
-    for name in valutix same empty; do
+    for name in valutix same empty; do # the copy runs Valutix's instructions
       counted[$name]=$(instructions "$platform" "${command[$name]}")
       printf '%-26s %12s\n' "$name, $platform" "${counted[$name]}"
     done
