@@ -1,5 +1,6 @@
-# The project's warning flags, by compiler, on an interface target that every target links, so that the tree
-# also builds with MSVC; VALUTIX_WERROR makes them errors.
+# The project's warning flags, by compiler, on an interface target that every target links; VALUTIX_WERROR makes
+# them errors. The tree builds with GCC and Clang; MSVC's flags are kept for a Windows port, but MSVC does not
+# build the tree today.
 add_library(valutix_warnings INTERFACE)
 if(MSVC)
     target_compile_options(valutix_warnings INTERFACE /W4 /permissive- $<$<BOOL:${VALUTIX_WERROR}>:/WX>)

@@ -1,6 +1,7 @@
 #include "TFrmAbout.h"
 
 #include "CaptionFit.h"
+#include "HandlerGuard.h"
 #include "MonitorPlacement.h"
 #include "TaskbarEntry.h"
 #include "ui_TFrmAbout.h"
@@ -41,8 +42,8 @@ TFrmAbout::TFrmAbout(QWidget *parent)
     setFixedWidth(width() + CaptionFit::Apply(this));
     move(kDesignedPosition);
 
-    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFrmAbout::BitBtn1Click);
-    connect(m_ui->CheckBox1, &QCheckBox::toggled, this, &TFrmAbout::CheckBox1Click);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
+    connect(m_ui->CheckBox1, &QCheckBox::toggled, this, Guarded([this] { CheckBox1Click(); }));
     // "&Fermer" wears the default frame while it has the focus, when Enter presses it, and only
     // then: QDialog's automatic default would keep it for good once the button had the focus.
     QPushButton *fermer = m_ui->BitBtn1;

@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "CaptionFit.h"
+#include "HandlerGuard.h"
 #include "MonitorPlacement.h"
 #include "TaskbarEntry.h"
 #include "ui_TfrmInfos.h"
@@ -38,7 +39,7 @@ TfrmInfos::TfrmInfos(QWidget *parent)
     resize(width() + wider, height());
     move(kDesignedPosition);
 
-    connect(m_ui->BtnFermer, &QPushButton::clicked, this, &TfrmInfos::BtnFermerClick);
+    connect(m_ui->BtnFermer, &QPushButton::clicked, this, Guarded([this] { BtnFermerClick(); }));
 }
 
 TfrmInfos::~TfrmInfos() = default;

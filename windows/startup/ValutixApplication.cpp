@@ -1,13 +1,12 @@
 #include "ValutixApplication.h"
 
-#include "Dialogs.h"
+#include "HandlerGuard.h"
 #include "PixelArtIconEngine.h"
 
 #include <QFont>
 #include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
-#include <exception>
 #include <string_view>
 
 namespace {
@@ -82,8 +81,8 @@ bool ValutixApplication::notify(QObject *receiver, QEvent *event) {
     // Handlers catch their own errors; this catches what escapes any other code run by an event.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowCaughtError();
         return false;
     }
 }

@@ -15,16 +15,39 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <functional>
+
+using Failure = std::function<void()>;
+Q_DECLARE_METATYPE(Failure)
 
 namespace {
 
 // An object whose event handling fails, as code run by an event may.
 class Failing : public QObject {
 public:
+    explicit Failing(Failure failure)
+        : m_failure(std::move(failure)) {}
+
     bool event(QEvent *) override {
-        throw EConvertError("'x' is not a valid floating point value");
+        m_failure();
+        return true;
     }
+
+private:
+    Failure m_failure;
 };
+
+// The errors that may escape, and what the error box says of each: the program's own, and one of
+// a type that carries no message.
+void AddFailures() {
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("program error")
+        << Failure([] { throw EConvertError("'x' is not a valid floating point value"); })
+        << "'x' is not a valid floating point value.";
+    QTest::newRow("overflow") << Failure([] { throw EOverflow(); }) << "Floating point overflow.";
+    QTest::newRow("error of another type") << Failure([] { throw 42; }) << "Unknown error.";
+}
 
 } // namespace
 
@@ -44,7 +67,9 @@ private slots:
     void separatorsLoadedAtStart();
     void localeChangeReloadsSeparators();
     void mainWindowFollowsALocaleChange();
+    void guardedHandlerShowsErrorAndKeepsState_data();
     void guardedHandlerShowsErrorAndKeepsState();
+    void notifyCatchesWhatEscapes_data();
     void notifyCatchesWhatEscapes();
     void windowSetHoldsMainWindow();
     void fontsNameInstalledFaces();
@@ -103,26 +128,37 @@ void TestApplication::cleanup() {
     QCoreApplication::sendEvent(qApp, &change);
 }
 
+void TestApplication::guardedHandlerShowsErrorAndKeepsState_data() {
+    AddFailures();
+}
+
 void TestApplication::guardedHandlerShowsErrorAndKeepsState() {
+    QFETCH(Failure, failure);
+    QFETCH(QString, shown);
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);
     int steps = 0;
-    RunGuarded([&steps] {
+    RunGuarded([&steps, &failure] {
         ++steps;
-        throw EOverflow();
+        failure();
     });
     QCOMPARE(steps, 1);
-    QCOMPARE_DIALOG(*seen, Expected::kErrorBox.WithText("Floating point overflow."));
+    QCOMPARE_DIALOG(*seen, Expected::kErrorBox.WithText(shown));
+}
+
+void TestApplication::notifyCatchesWhatEscapes_data() {
+    AddFailures();
 }
 
 void TestApplication::notifyCatchesWhatEscapes() {
+    QFETCH(Failure, failure);
+    QFETCH(QString, shown);
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);
-    Failing failing;
+    Failing failing(failure);
     QEvent event(QEvent::User);
     QVERIFY(!QCoreApplication::sendEvent(&failing, &event));
-    QCOMPARE_DIALOG(*seen,
-                    Expected::kErrorBox.WithText("'x' is not a valid floating point value."));
+    QCOMPARE_DIALOG(*seen, Expected::kErrorBox.WithText(shown));
 }
 
 void TestApplication::windowSetHoldsMainWindow() {
