@@ -30,6 +30,11 @@ constexpr std::array<DirectionInfo, 8> kDirections{{
     {EurosToYen, "EurosToYen", kYenRate, false, CurrencyMark::Euro, CurrencyMark::Yen},
 }};
 
+// DirectionOf finds a direction's row by its enumerator.
+static_assert(std::ranges::all_of(kDirections, [](const DirectionInfo &info) {
+    return &info == &kDirections[static_cast<std::size_t>(info.direction)];
+}));
+
 } // namespace
 
 std::string_view CurrencyMarkText(CurrencyMark mark) {
@@ -51,10 +56,6 @@ std::string_view CurrencyMarkText(CurrencyMark mark) {
 
 const DirectionInfo &DirectionOf(ConversionDirection direction) {
     return kDirections.at(static_cast<std::size_t>(direction));
-}
-
-std::span<const DirectionInfo> AllDirections() {
-    return kDirections;
 }
 
 std::optional<ConversionDirection> DirectionFromName(std::string_view name) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
 
 // One per radio button of the main window, top to bottom.
@@ -30,5 +29,4 @@ struct DirectionInfo {
 };
 
 const DirectionInfo &DirectionOf(ConversionDirection direction);
-std::span<const DirectionInfo> AllDirections(); // in screen order
 std::optional<ConversionDirection> DirectionFromName(std::string_view name);

@@ -45,15 +45,6 @@ std::optional<TColor> TColor::FromName(QStringView name) {
     return FromValue(value);
 }
 
-QString TColor::Name() const {
-    for (const auto &[name, color] : kNames) {
-        if (color == *this) {
-            return QString::fromUtf16(name);
-        }
-    }
-    return QStringLiteral("$%1").arg(m_value, 8, 16, QLatin1Char('0')).toUpper();
-}
-
 QColor TColor::Resolve(const QPalette &palette) const {
     if ((m_value & kSystemFlag) != 0) {
         switch (m_value & 0xFFu) {

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QMetaType>
 #include <QPalette>
-#include <QString>
 #include <QStringView>
 #include <cstdint>
 #include <optional>
@@ -27,7 +26,6 @@ public:
     static std::optional<TColor> FromName(QStringView name);
 
     constexpr std::uint32_t Value() const { return m_value; }
-    QString Name() const;
     // The colour shown on the screen: system colours through the palette's roles.
     QColor Resolve(const QPalette &palette) const;
 
@@ -42,7 +40,7 @@ private:
     std::uint32_t m_value = 0;
 };
 
-// Each named colour is called as a layout writes it, the name that FromName reads and Name writes.
+// Each named colour is called as a layout writes it, the name that FromName reads.
 inline constexpr TColor clBlack = TColor::Rgb(0, 0, 0);
 inline constexpr TColor clMaroon = TColor::Rgb(128, 0, 0);
 inline constexpr TColor clSilver = TColor::Rgb(192, 192, 192);

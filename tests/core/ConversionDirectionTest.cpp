@@ -35,14 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DirectionCase{YenToEuros, "YenToEuros", " Y", " €"},
                     DirectionCase{EurosToYen, "EurosToYen", " €", " Y"}));
 
-TEST(ConversionDirectionTest, AllDirectionsFollowTheScreenOrder) {
-    int position = 0;
-    for (const DirectionInfo &info : AllDirections()) {
-        EXPECT_EQ(static_cast<int>(info.direction), position++);
-    }
-    EXPECT_EQ(position, 8);
-}
-
 TEST(ConversionDirectionTest, MarksAreABlankThenTheSign) {
     EXPECT_EQ(CurrencyMarkText(CurrencyMark::Euro), "\x20\xE2\x82\xAC");
     EXPECT_EQ(CurrencyMarkText(CurrencyMark::Livre), "\x20\xC2\xA3");

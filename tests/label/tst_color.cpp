@@ -9,8 +9,6 @@ private slots:
     void rgbHasRedInTheLowByte();
     void fromName_data();
     void fromName();
-    void nameReadsBack_data();
-    void nameReadsBack();
     void fromValue_data();
     void fromValue();
     void systemColorsFollowThePalette();
@@ -57,22 +55,6 @@ void ColorTest::fromName() {
     if (valid) {
         QTEST(*color, "color");
     }
-}
-
-void ColorTest::nameReadsBack_data() {
-    QTest::addColumn<TColor>("color");
-    QTest::addColumn<QString>("name");
-
-    QTest::newRow("named") << clBtnFace << "clBtnFace";
-    QTest::newRow("named rgb") << clMaroon << "clMaroon";
-    QTest::newRow("other rgb") << TColor::Rgb(0x12, 0x34, 0xAB) << "$00AB3412";
-}
-
-void ColorTest::nameReadsBack() {
-    QFETCH(TColor, color);
-
-    QTEST(color.Name(), "name");
-    QCOMPARE(TColor::FromName(color.Name()), color);
 }
 
 void ColorTest::fromValue_data() {

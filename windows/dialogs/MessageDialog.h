@@ -18,15 +18,15 @@ public:
     // Gives the activation back to the window that had it, as the desktop does for an owned box.
     int exec() override;
 
-    // A line of hyphens, the caption, hyphens, the text, hyphens, the button captions without
-    // "&" each followed by three blanks, hyphens; every line ends with CR LF.
-    QString CopyText() const;
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // What Ctrl+C copies: a line of hyphens, the caption, hyphens, the text, hyphens, the button
+    // captions without "&" each followed by three blanks, hyphens; every line ends with CR LF.
+    QString CopyText() const;
+
     QList<QPushButton *> m_buttons;
     QPointer<QWidget> m_owner;
 };

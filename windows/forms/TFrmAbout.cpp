@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TFrmAbout *FrmAbout = nullptr;
-
 namespace {
 
 // Where the window first appears, its frame's top-left corner on the screen.

@@ -33,6 +33,3 @@ private:
 
     std::unique_ptr<Ui::TFrmAbout> m_ui;
 };
-
-// The one about window, set at start-up.
-extern TFrmAbout *FrmAbout;

@@ -19,8 +19,6 @@
 #include <QLayout>
 #include <variant>
 
-TFrmPrincipale *FrmPrincipale = nullptr;
-
 namespace {
 
 // Title bar, system menu, minimize and close boxes; no maximize box.

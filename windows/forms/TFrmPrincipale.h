@@ -58,6 +58,3 @@ private:
     QList<QRadioButton *> m_radios; // in the order of ConversionDirection
     ResultAnnouncer *m_announcer;
 };
-
-// The one main window, set at start-up.
-extern TFrmPrincipale *FrmPrincipale;

@@ -11,8 +11,6 @@
 #include <QHideEvent>
 #include <QWindow>
 
-TfrmInfos *frmInfos = nullptr;
-
 namespace {
 
 // Where the window first appears, its frame's top-left corner on the screen.

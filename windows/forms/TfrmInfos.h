@@ -29,6 +29,3 @@ private:
 
     std::unique_ptr<Ui::TfrmInfos> m_ui;
 };
-
-// The one practical-information window, set at start-up.
-extern TfrmInfos *frmInfos;

@@ -12,7 +12,6 @@
 WindowSet::WindowSet(const NumberSeparators &separators)
     : m_principale(std::make_unique<TFrmPrincipale>(separators))
     , m_closeWhileModal(std::make_unique<CloseWhileModal>(m_principale.get())) {
-    FrmPrincipale = m_principale.get();
     QObject::connect(m_principale.get(), &TFrmPrincipale::aboutRequested, m_principale.get(),
                      [this] {
                          BuildSecondaryWindows();
@@ -25,15 +24,7 @@ WindowSet::WindowSet(const NumberSeparators &separators)
                      });
 }
 
-WindowSet::~WindowSet() {
-    m_closeWhileModal.reset();
-    m_infos.reset();
-    frmInfos = nullptr;
-    m_about.reset();
-    FrmAbout = nullptr;
-    m_principale.reset();
-    FrmPrincipale = nullptr;
-}
+WindowSet::~WindowSet() = default;
 
 void WindowSet::ShowMainWindow(bool minimized) {
     // The window takes its final size before Qt makes its native window. A resize after that
@@ -57,9 +48,7 @@ void WindowSet::BuildSecondaryWindows() {
         return;
     }
     m_about = std::make_unique<TFrmAbout>();
-    FrmAbout = m_about.get();
     m_infos = std::make_unique<TfrmInfos>();
-    frmInfos = m_infos.get();
     // The information window belongs to no other window, so that the main window can cover it;
     // it leaves the screen with the main window all the same.
     new MinimizeTogether(m_principale.get(), m_infos.get());

@@ -8,7 +8,7 @@ class TFrmAbout;
 class TFrmPrincipale;
 class TfrmInfos;
 
-// The program's windows, created in a fixed order at start-up, each held in its global, and
+// The program's windows, the one instance of each, created in a fixed order at start-up and
 // destroyed last created first once the message loop has ended. The set answers the main window's
 // requests for the two others, so that no window reaches another, and keeps the relations that
 // the desktop sees: one taskbar entry, the program minimized as a whole, a close request to the
@@ -29,6 +29,7 @@ public:
 private:
     void BuildSecondaryWindows();
 
+    // Destroyed from the last up: the close filter, then the windows, last created first.
     std::unique_ptr<TFrmPrincipale> m_principale;
     std::unique_ptr<TFrmAbout> m_about;
     std::unique_ptr<TfrmInfos> m_infos;

@@ -6,6 +6,7 @@
 #include "TfrmInfos.h"
 #include "ValutixApplication.h"
 #include "WindowSet.h"
+#include "WindowSetFixture.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -47,12 +48,12 @@ private:
 
 QWidget *Window(const QString &key) {
     if (key == "principale") {
-        return FrmPrincipale;
+        return MainWindow();
     }
     if (key == "about") {
-        return FrmAbout;
+        return AboutWindow();
     }
-    return frmInfos;
+    return InfosWindow();
 }
 
 template <typename T = QWidget>
@@ -85,8 +86,8 @@ private slots:
 
 private:
     void Convert(const QString &amount);
-    QLineEdit *Amount() const { return Control<QLineEdit>(FrmPrincipale, "EditMontantInitial"); }
-    ResultAnnouncer *Announcer() const { return FrmPrincipale->findChild<ResultAnnouncer *>(); }
+    QLineEdit *Amount() const { return Control<QLineEdit>(MainWindow(), "EditMontantInitial"); }
+    ResultAnnouncer *Announcer() const { return MainWindow()->findChild<ResultAnnouncer *>(); }
 
     const NumberSeparators m_separators{",", " "};
     std::unique_ptr<WindowSet> m_windows;
@@ -95,8 +96,8 @@ private:
 void TestAccessibility::init() {
     m_windows = std::make_unique<WindowSet>(m_separators);
     m_windows->ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
-    QVERIFY(QTest::qWaitFor([] { return frmInfos != nullptr; }));
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+    QVERIFY(QTest::qWaitFor([] { return InfosWindow() != nullptr; }));
 }
 
 void TestAccessibility::cleanup() {
@@ -106,7 +107,7 @@ void TestAccessibility::cleanup() {
 
 void TestAccessibility::Convert(const QString &amount) {
     Amount()->setText(amount);
-    Control<QPushButton>(FrmPrincipale, "BtnConvertir")->click();
+    Control<QPushButton>(MainWindow(), "BtnConvertir")->click();
 }
 
 void TestAccessibility::namesAndRoles_data() {
@@ -164,27 +165,27 @@ void TestAccessibility::namesAndRoles() {
 }
 
 void TestAccessibility::states() {
-    for (QRadioButton *radio : FrmPrincipale->findChildren<QRadioButton *>()) {
+    for (QRadioButton *radio : MainWindow()->findChildren<QRadioButton *>()) {
         const QAccessible::State state = Accessible(radio)->state();
         QCOMPARE(bool(state.checked), radio->objectName() == "RadioButtonEurosFrancs");
         QVERIFY(state.checkable);
     }
     QVERIFY(Accessible(Amount())->state().focused);
     QVERIFY(!Accessible(Amount())->state().readOnly);
-    QVERIFY(Accessible(Control(FrmPrincipale, "EditMontantConverti2"))->state().readOnly);
-    QVERIFY(Accessible(Control(FrmAbout, "Memo1"))->state().readOnly);
-    QVERIFY(Accessible(Control(frmInfos, "MemoInfos"))->state().readOnly);
-    QVERIFY(!Accessible(Control(FrmAbout, "CheckBox1"))->state().checked);
+    QVERIFY(Accessible(Control(MainWindow(), "EditMontantConverti2"))->state().readOnly);
+    QVERIFY(Accessible(Control(AboutWindow(), "Memo1"))->state().readOnly);
+    QVERIFY(Accessible(Control(InfosWindow(), "MemoInfos"))->state().readOnly);
+    QVERIFY(!Accessible(Control(AboutWindow(), "CheckBox1"))->state().checked);
 }
 
 void TestAccessibility::marksReadAsTheirText() {
     Convert("100");
     for (const char *name : {"LabelDevisesInitiales", "LabelDevisesConverties"}) {
-        QAccessibleInterface *mark = Accessible(Control(FrmPrincipale, name));
+        QAccessibleInterface *mark = Accessible(Control(MainWindow(), name));
         QCOMPARE(mark->role(), QAccessible::StaticText);
-        QCOMPARE(mark->text(QAccessible::Name), Control<QLabel>(FrmPrincipale, name)->text());
+        QCOMPARE(mark->text(QAccessible::Name), Control<QLabel>(MainWindow(), name)->text());
     }
-    QCOMPARE(Accessible(Control(FrmPrincipale, "LabelDevisesConverties"))->text(QAccessible::Name),
+    QCOMPARE(Accessible(Control(MainWindow(), "LabelDevisesConverties"))->text(QAccessible::Name),
              " FRF");
 }
 
@@ -204,7 +205,7 @@ void TestAccessibility::resultAnnounced() {
     QCOMPARE(QApplication::focusWidget(), Amount());
     // The field keeps the whole value for a reader that goes there.
     QCOMPARE(
-        Accessible(Control(FrmPrincipale, "EditMontantConverti2"))->text(QAccessible::Description),
+        Accessible(Control(MainWindow(), "EditMontantConverti2"))->text(QAccessible::Description),
         "Résultat de la conversion : 655,96 FRF");
 
     // The same result again appears again, so that it is spoken again.
@@ -227,7 +228,7 @@ void TestAccessibility::failedConversionAnnouncesNothing() {
 // later focus event for old news and stays silent.
 void TestAccessibility::clearMovesFocusBeforeEmptying() {
     Amount()->setText("100");
-    auto *clear = Control<QPushButton>(FrmPrincipale, "Button2");
+    auto *clear = Control<QPushButton>(MainWindow(), "Button2");
     clear->setFocus();
     EventLog log(Amount());
     clear->click();
@@ -247,13 +248,15 @@ void TestAccessibility::foldedHistoryDescribed_data() {
 
 void TestAccessibility::foldedHistoryDescribed() {
     QFETCH(bool, unfolded);
-    auto *box = Control<QCheckBox>(FrmAbout, "CheckBox1");
+    auto *box = Control<QCheckBox>(AboutWindow(), "CheckBox1");
     box->setChecked(unfolded);
-    QTEST(Accessible(Control(FrmAbout, "Memo1"))->text(QAccessible::Description), "description");
+    QTEST(Accessible(Control(AboutWindow(), "Memo1"))->text(QAccessible::Description),
+          "description");
     // Folding back tells it again.
     box->setChecked(!unfolded);
     box->setChecked(unfolded);
-    QTEST(Accessible(Control(FrmAbout, "Memo1"))->text(QAccessible::Description), "description");
+    QTEST(Accessible(Control(AboutWindow(), "Memo1"))->text(QAccessible::Description),
+          "description");
 }
 
 int main(int argc, char **argv) {

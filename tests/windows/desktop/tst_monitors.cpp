@@ -4,6 +4,7 @@
 #include "TfrmInfos.h"
 #include "ValutixApplication.h"
 #include "WindowSet.h"
+#include "WindowSetFixture.h"
 
 #include <QScreen>
 #include <QtTest>
@@ -34,7 +35,7 @@ private:
 void TestMonitors::init() {
     m_windows = std::make_unique<WindowSet>(m_separators);
     m_windows->ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
 }
 
 void TestMonitors::cleanup() {
@@ -42,10 +43,10 @@ void TestMonitors::cleanup() {
 }
 
 void TestMonitors::ActivateMainAt(const QPoint &corner) {
-    FrmPrincipale->move(corner);
-    FrmPrincipale->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
-    QTRY_COMPARE(FrmPrincipale->pos(), corner);
+    MainWindow()->move(corner);
+    MainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+    QTRY_COMPARE(MainWindow()->pos(), corner);
 }
 
 void TestMonitors::twoMonitors() {
@@ -66,30 +67,30 @@ void TestMonitors::infosFollowsTheActiveWindow_data() {
 void TestMonitors::infosFollowsTheActiveWindow() {
     QFETCH(QPoint, mainCorner);
     ActivateMainAt(mainCorner);
-    emit FrmPrincipale->informationRequested();
-    QVERIFY(QTest::qWaitForWindowActive(frmInfos));
-    QTEST(frmInfos->pos(), "infosCorner");
+    emit MainWindow()->informationRequested();
+    QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
+    QTEST(InfosWindow()->pos(), "infosCorner");
 }
 
 // Only a hidden window moves: raising a visible one leaves it where the user put it.
 void TestMonitors::visibleInfosStaysWhereItIs() {
-    emit FrmPrincipale->informationRequested();
-    QVERIFY(QTest::qWaitForWindowActive(frmInfos));
+    emit MainWindow()->informationRequested();
+    QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
     ActivateMainAt(QPoint(1100, 50));
-    emit FrmPrincipale->informationRequested();
-    QVERIFY(QTest::qWaitForWindowActive(frmInfos));
-    QCOMPARE(frmInfos->pos(), QPoint(280, 152));
+    emit MainWindow()->informationRequested();
+    QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
+    QCOMPARE(InfosWindow()->pos(), QPoint(280, 152));
 }
 
 void TestMonitors::aboutFollowsTheActiveWindow() {
     ActivateMainAt(QPoint(1100, 50));
     QPoint aboutCorner;
     QTimer::singleShot(0, this, [&aboutCorner] {
-        QVERIFY(QTest::qWaitForWindowActive(FrmAbout));
-        aboutCorner = FrmAbout->pos();
-        FrmAbout->close();
+        QVERIFY(QTest::qWaitForWindowActive(AboutWindow()));
+        aboutCorner = AboutWindow()->pos();
+        AboutWindow()->close();
     });
-    emit FrmPrincipale->aboutRequested();
+    emit MainWindow()->aboutRequested();
     QCOMPARE(aboutCorner, QPoint(1024 + 308, 147));
 }
 

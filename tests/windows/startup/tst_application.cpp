@@ -8,6 +8,7 @@
 #include "TFrmPrincipale.h"
 #include "ValutixApplication.h"
 #include "WindowSet.h"
+#include "WindowSetFixture.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -106,10 +107,10 @@ void TestApplication::localeChangeReloadsSeparators() {
 
 void TestApplication::mainWindowFollowsALocaleChange() {
     WindowSet windows(m_application.Separators());
-    auto *amount = FrmPrincipale->findChild<QLineEdit *>("EditMontantInitial");
-    auto *convert = FrmPrincipale->findChild<QPushButton *>("BtnConvertir");
-    auto *result = FrmPrincipale->findChild<QLineEdit *>("EditMontantConverti2");
-    FrmPrincipale->findChild<QRadioButton *>("RadioButtonEurosFrancs")->setChecked(true);
+    auto *amount = MainWindow()->findChild<QLineEdit *>("EditMontantInitial");
+    auto *convert = MainWindow()->findChild<QPushButton *>("BtnConvertir");
+    auto *result = MainWindow()->findChild<QLineEdit *>("EditMontantConverti2");
+    MainWindow()->findChild<QRadioButton *>("RadioButtonEurosFrancs")->setChecked(true);
     amount->setText("1000,5");
     convert->click();
     QCOMPARE(result->text(), "6 562,85");
@@ -164,12 +165,12 @@ void TestApplication::notifyCatchesWhatEscapes() {
 void TestApplication::windowSetHoldsMainWindow() {
     {
         WindowSet windows(m_application.Separators());
-        QVERIFY(FrmPrincipale != nullptr);
+        QVERIFY(MainWindow() != nullptr);
         windows.ShowMainWindow();
-        QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
-        QCOMPARE(FrmPrincipale->windowTitle(), ApplicationTitle());
+        QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+        QCOMPARE(MainWindow()->windowTitle(), ApplicationTitle());
     }
-    QCOMPARE(FrmPrincipale, nullptr);
+    QCOMPARE(MainWindow(), nullptr);
 }
 
 // A face the layouts name but the desktop lacks is carried by the widgets as its installed

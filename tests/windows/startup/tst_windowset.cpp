@@ -7,6 +7,7 @@
 #include "TfrmInfos.h"
 #include "ValutixApplication.h"
 #include "WindowSet.h"
+#include "WindowSetFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,19 +30,19 @@ T *ControlOf(QWidget *window, const QString &name) {
 }
 
 QLineEdit *Amount() {
-    return ControlOf<QLineEdit>(FrmPrincipale, "EditMontantInitial");
+    return ControlOf<QLineEdit>(MainWindow(), "EditMontantInitial");
 }
 
 QLineEdit *Result() {
-    return ControlOf<QLineEdit>(FrmPrincipale, "EditMontantConverti2");
+    return ControlOf<QLineEdit>(MainWindow(), "EditMontantConverti2");
 }
 
 QAction *MenuItem(const QString &name) {
-    return ControlOf<QAction>(FrmPrincipale, name);
+    return ControlOf<QAction>(MainWindow(), name);
 }
 
 QPlainTextEdit *InfosMemo() {
-    return ControlOf<QPlainTextEdit>(frmInfos, "MemoInfos");
+    return ControlOf<QPlainTextEdit>(InfosWindow(), "MemoInfos");
 }
 
 // A click as the window system delivers it, where modality applies.
@@ -84,7 +85,7 @@ public:
 
     // The three windows as they were created.
     QObjectList Windows() const {
-        const QObjectList three{FrmPrincipale, FrmAbout, frmInfos};
+        const QObjectList three{MainWindow(), AboutWindow(), InfosWindow()};
         QObjectList windows;
         for (QObject *widget : m_widgets) {
             if (three.contains(widget)) {
@@ -118,7 +119,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint) {
             painted = true;
-            aboutExisted = FrmAbout != nullptr;
+            aboutExisted = AboutWindow() != nullptr;
             watched->removeEventFilter(this);
         }
         return false;
@@ -126,7 +127,7 @@ protected:
 };
 
 QObjectList AllThreeInOrder() {
-    return {FrmPrincipale, FrmAbout, frmInfos};
+    return {MainWindow(), AboutWindow(), InfosWindow()};
 }
 
 // A control's pixels as the screen shows them.
@@ -140,9 +141,9 @@ QImage OnScreen(QWidget *control) {
 
 // A transient window counts as active while the window it stands for is: wait for the focus itself.
 void ShowInfosActive() {
-    frmInfos->ShowInFront();
-    QVERIFY(QTest::qWaitForWindowActive(frmInfos));
-    QTRY_COMPARE(QGuiApplication::focusWindow(), frmInfos->windowHandle());
+    InfosWindow()->ShowInFront();
+    QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), InfosWindow()->windowHandle());
 }
 
 // Runs `command`, which should show the about window modally; once the window is active, plays
@@ -155,7 +156,7 @@ bool AboutShownBy(
     int ticks = 0;
     QObject::connect(&driver, &QTimer::timeout, qApp, [&] {
         const bool active =
-            QApplication::activeModalWidget() == FrmAbout && FrmAbout->isActiveWindow();
+            QApplication::activeModalWidget() == AboutWindow() && AboutWindow()->isActiveWindow();
         if (!active && ++ticks < 300) {
             return;
         }
@@ -164,7 +165,7 @@ bool AboutShownBy(
         if (active) {
             inside();
         }
-        FrmAbout->close();
+        AboutWindow()->close();
     });
     driver.start(10);
     command();
@@ -180,7 +181,7 @@ private slots:
     void init();
     void cleanup();
 
-    void globalsAndEndOrder();
+    void oneOfEachAndEndOrder();
     void secondaryWindowsBelongToNoWindow();
     void minimizingMainTakesInfosAlong_data();
     void minimizingMainTakesInfosAlong();
@@ -223,8 +224,8 @@ private:
 void TestWindowSet::init() {
     m_windows = std::make_unique<WindowSet>(m_separators);
     m_windows->ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
-    QVERIFY(QTest::qWaitFor([] { return frmInfos != nullptr; }));
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+    QVERIFY(QTest::qWaitFor([] { return InfosWindow() != nullptr; }));
 }
 
 void TestWindowSet::cleanup() {
@@ -241,25 +242,30 @@ bool TestWindowSet::LoopEndsBy(const std::function<void()> &action) {
     return QApplication::exec() == 0;
 }
 
-void TestWindowSet::globalsAndEndOrder() {
-    QVERIFY(FrmPrincipale != nullptr);
-    QVERIFY(FrmAbout != nullptr);
-    QVERIFY(frmInfos != nullptr);
-    QVERIFY(!FrmAbout->isVisible());
-    QVERIFY(!frmInfos->isVisible());
-    QCOMPARE(FrmAbout->height(), 153); // folded from the start
+void TestWindowSet::oneOfEachAndEndOrder() {
+    QStringList built;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        built << window->metaObject()->className();
+    }
+    for (const char *window : {"TFrmPrincipale", "TFrmAbout", "TfrmInfos"}) {
+        QCOMPARE(built.count(window), 1);
+    }
+    QVERIFY(!AboutWindow()->isVisible());
+    QVERIFY(!InfosWindow()->isVisible());
+    QCOMPARE(AboutWindow()->height(), 153); // folded from the start
 
     QStringList destroyed;
-    for (QWidget *window : {static_cast<QWidget *>(FrmPrincipale), static_cast<QWidget *>(FrmAbout),
-                            static_cast<QWidget *>(frmInfos)}) {
+    for (QWidget *window :
+         {static_cast<QWidget *>(MainWindow()), static_cast<QWidget *>(AboutWindow()),
+          static_cast<QWidget *>(InfosWindow())}) {
         connect(window, &QObject::destroyed, this,
                 [&destroyed, name = window->metaObject()->className()] { destroyed << name; });
     }
     m_windows.reset();
     QCOMPARE(destroyed, QStringList({"TfrmInfos", "TFrmAbout", "TFrmPrincipale"}));
-    QCOMPARE(FrmPrincipale, nullptr);
-    QCOMPARE(FrmAbout, nullptr);
-    QCOMPARE(frmInfos, nullptr);
+    QCOMPARE(MainWindow(), nullptr);
+    QCOMPARE(AboutWindow(), nullptr);
+    QCOMPARE(InfosWindow(), nullptr);
 }
 
 // The main window's first picture comes before the two other windows are built, and they follow
@@ -268,9 +274,9 @@ void TestWindowSet::secondaryWindowsFollowTheFirstPaint() {
     m_windows.reset();
     CreationOrder order;
     m_windows = std::make_unique<WindowSet>(m_separators);
-    AboutAtFirstPaint probe(ControlOf(FrmPrincipale, "ScrollingLabel1"));
+    AboutAtFirstPaint probe(ControlOf(MainWindow(), "ScrollingLabel1"));
     m_windows->ShowMainWindow();
-    QVERIFY(QTest::qWaitFor([] { return frmInfos != nullptr; }));
+    QVERIFY(QTest::qWaitFor([] { return InfosWindow() != nullptr; }));
     QVERIFY(probe.painted);
     QVERIFY(!probe.aboutExisted);
     QCOMPARE(order.Windows(), AllThreeInOrder());
@@ -282,7 +288,7 @@ void TestWindowSet::commandBeforeTheFirstPaintBuildsTheWindows_data() {
         [] { return AboutShownBy([] { MenuItem("Apropos1")->trigger(); }); });
     QTest::newRow("information") << std::function<bool()>([] {
         MenuItem("InfosPratiques1")->trigger();
-        return QTest::qWaitForWindowActive(frmInfos);
+        return QTest::qWaitForWindowActive(InfosWindow());
     });
 }
 
@@ -293,7 +299,7 @@ void TestWindowSet::commandBeforeTheFirstPaintBuildsTheWindows() {
     m_windows.reset();
     CreationOrder order;
     m_windows = std::make_unique<WindowSet>(m_separators);
-    QCOMPARE(FrmAbout, nullptr);
+    QCOMPARE(AboutWindow(), nullptr);
     QVERIFY(shows());
     QCOMPARE(order.Windows(), AllThreeInOrder());
 }
@@ -302,16 +308,16 @@ void TestWindowSet::commandBeforeTheFirstPaintBuildsTheWindows() {
 // owner, no dialog type. The about window is a dialog, modal while shown.
 void TestWindowSet::secondaryWindowsBelongToNoWindow() {
     ShowInfosActive();
-    QCOMPARE(frmInfos->windowType(), Qt::Window);
-    QCOMPARE(frmInfos->windowHandle()->transientParent(), nullptr);
-    QCOMPARE(frmInfos->parentWidget(), nullptr);
-    QCOMPARE(FrmAbout->windowType(), Qt::Dialog);
-    QCOMPARE(FrmAbout->parentWidget(), nullptr);
-    const Qt::WindowFlags infos = frmInfos->windowFlags();
+    QCOMPARE(InfosWindow()->windowType(), Qt::Window);
+    QCOMPARE(InfosWindow()->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(InfosWindow()->parentWidget(), nullptr);
+    QCOMPARE(AboutWindow()->windowType(), Qt::Dialog);
+    QCOMPARE(AboutWindow()->parentWidget(), nullptr);
+    const Qt::WindowFlags infos = InfosWindow()->windowFlags();
     QVERIFY(infos.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(infos.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(infos.testFlag(Qt::WindowCloseButtonHint));
-    QCOMPARE(frmInfos->windowModality(), Qt::NonModal);
+    QCOMPARE(InfosWindow()->windowModality(), Qt::NonModal);
 }
 
 void TestWindowSet::minimizingMainTakesInfosAlong_data() {
@@ -326,44 +332,45 @@ void TestWindowSet::minimizingMainTakesInfosAlong_data() {
 void TestWindowSet::minimizingMainTakesInfosAlong() {
     QFETCH(Qt::WindowState, infosState);
     ShowInfosActive();
-    frmInfos->setWindowState(infosState);
-    QTRY_COMPARE(frmInfos->windowState(), infosState);
-    FrmPrincipale->showMinimized();
-    QTRY_VERIFY(!frmInfos->isVisible());
-    FrmPrincipale->showNormal();
-    QTRY_VERIFY(frmInfos->isVisible());
-    QCOMPARE(frmInfos->windowState(), infosState);
+    InfosWindow()->setWindowState(infosState);
+    QTRY_COMPARE(InfosWindow()->windowState(), infosState);
+    MainWindow()->showMinimized();
+    QTRY_VERIFY(!InfosWindow()->isVisible());
+    MainWindow()->showNormal();
+    QTRY_VERIFY(InfosWindow()->isVisible());
+    QCOMPARE(InfosWindow()->windowState(), infosState);
     // The main window, which the user restores, keeps the activation.
-    QVERIFY(!frmInfos->isActiveWindow());
+    QVERIFY(!InfosWindow()->isActiveWindow());
 }
 
 void TestWindowSet::restoringMainLeavesHiddenInfosHidden() {
     ShowInfosActive();
-    frmInfos->hide();
-    FrmPrincipale->showMinimized();
-    QTRY_VERIFY(FrmPrincipale->isMinimized());
-    FrmPrincipale->showNormal();
-    QTRY_VERIFY(!FrmPrincipale->isMinimized());
-    QVERIFY(!frmInfos->isVisible());
+    InfosWindow()->hide();
+    MainWindow()->showMinimized();
+    QTRY_VERIFY(MainWindow()->isMinimized());
+    MainWindow()->showNormal();
+    QTRY_VERIFY(!MainWindow()->isMinimized());
+    QVERIFY(!InfosWindow()->isVisible());
 }
 
 void TestWindowSet::firstShowingsAtDesignedPlaces() {
     ShowInfosActive();
-    QCOMPARE(frmInfos->pos(), QPoint(280, 152));
-    QCOMPARE(frmInfos->size(), QSize(393, 356));
+    QCOMPARE(InfosWindow()->pos(), QPoint(280, 152));
+    QCOMPARE(InfosWindow()->size(), QSize(393, 356));
     QPoint aboutPosition;
-    QVERIFY(AboutShownBy([] { FrmAbout->ShowModal(); }, [&] { aboutPosition = FrmAbout->pos(); }));
+    QVERIFY(AboutShownBy([] { AboutWindow()->ShowModal(); },
+                         [&] { aboutPosition = AboutWindow()->pos(); }));
     QCOMPARE(aboutPosition, QPoint(308, 147));
-    QCOMPARE(FrmPrincipale->pos(), QPoint(320, 126));
+    QCOMPARE(MainWindow()->pos(), QPoint(320, 126));
 }
 
 void TestWindowSet::aboutCommands_data() {
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("focusBefore");
-    const Command button = [] { ClickThroughWindowSystem(ControlOf(FrmPrincipale, "BtnApropos")); };
+    const Command button = [] { ClickThroughWindowSystem(ControlOf(MainWindow(), "BtnApropos")); };
     const Command menuItem = [] { MenuItem("Apropos1")->trigger(); };
     const Command ctrlA = [] {
-        KeyThroughWindowSystem(FrmPrincipale, Qt::Key_A, Qt::ControlModifier);
+        KeyThroughWindowSystem(MainWindow(), Qt::Key_A, Qt::ControlModifier);
     };
     QTest::newRow("button") << button << "BtnApropos";
     QTest::newRow("menu item") << menuItem << "Button2";
@@ -376,68 +383,69 @@ void TestWindowSet::aboutCommands_data() {
 void TestWindowSet::aboutCommands() {
     QFETCH(Command, command);
     QFETCH(QString, focusBefore);
-    QWidget *focus = ControlOf(FrmPrincipale, focusBefore);
+    QWidget *focus = ControlOf(MainWindow(), focusBefore);
     focus->setFocus();
     bool modal = false;
-    QVERIFY(AboutShownBy(command,
-                         [&] { modal = FrmAbout->isModal() && !FrmPrincipale->isActiveWindow(); }));
+    QVERIFY(AboutShownBy(
+        command, [&] { modal = AboutWindow()->isModal() && !MainWindow()->isActiveWindow(); }));
     QVERIFY(modal);
-    QVERIFY(!FrmAbout->isVisible());
+    QVERIFY(!AboutWindow()->isVisible());
     // The activation, and FormActivate were it to run, come with the window becoming active.
-    QTRY_VERIFY(FrmPrincipale->isActiveWindow());
+    QTRY_VERIFY(MainWindow()->isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), focus);
 }
 
 void TestWindowSet::otherWindowsTakeNoInputWhileAboutShown() {
     Amount()->setText("100");
     const QString clipboardBefore = QGuiApplication::clipboard()->text();
-    CommandCounter commands(FrmPrincipale);
+    CommandCounter commands(MainWindow());
     bool noCommand = false;
     bool aboutStillOnTop = false;
     QVERIFY(
-        AboutShownBy([] { FrmAbout->ShowModal(); },
+        AboutShownBy([] { AboutWindow()->ShowModal(); },
                      [&] {
-                         ClickThroughWindowSystem(ControlOf(FrmPrincipale, "BtnConvertir"));
-                         ClickThroughWindowSystem(ControlOf(FrmPrincipale, "BtnInfos"));
+                         ClickThroughWindowSystem(ControlOf(MainWindow(), "BtnConvertir"));
+                         ClickThroughWindowSystem(ControlOf(MainWindow(), "BtnInfos"));
                          for (const Qt::Key key : {Qt::Key_C, Qt::Key_I, Qt::Key_Q, Qt::Key_A}) {
-                             KeyThroughWindowSystem(FrmPrincipale, key, Qt::ControlModifier);
+                             KeyThroughWindowSystem(MainWindow(), key, Qt::ControlModifier);
                          }
-                         KeyThroughWindowSystem(FrmPrincipale, Qt::Key_C, Qt::AltModifier);
+                         KeyThroughWindowSystem(MainWindow(), Qt::Key_C, Qt::AltModifier);
                          noCommand = commands.NoneComes();
-                         aboutStillOnTop = QApplication::activeModalWidget() == FrmAbout;
+                         aboutStillOnTop = QApplication::activeModalWidget() == AboutWindow();
                      }));
     QVERIFY(noCommand);
     QVERIFY(aboutStillOnTop); // no dialog opened
     QCOMPARE(Result()->text(), "");
-    QVERIFY(!frmInfos->isVisible());
+    QVERIFY(!InfosWindow()->isVisible());
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardBefore);
 }
 
 // Opened from the information window, the about window blocks it too and gives the activation back.
 void TestWindowSet::infosBlockedAndActiveAgainAfterAbout() {
     ShowInfosActive();
-    auto *fermer = ControlOf(frmInfos, "BtnFermer");
-    CommandCounter commands(frmInfos);
+    auto *fermer = ControlOf(InfosWindow(), "BtnFermer");
+    CommandCounter commands(InfosWindow());
     bool noCommand = false;
-    QVERIFY(AboutShownBy([] { KeyThroughWindowSystem(frmInfos, Qt::Key_A, Qt::ControlModifier); },
-                         [&] {
-                             ClickThroughWindowSystem(fermer);
-                             KeyThroughWindowSystem(frmInfos, Qt::Key_F, Qt::AltModifier);
-                             noCommand = commands.NoneComes();
-                         }));
+    QVERIFY(
+        AboutShownBy([] { KeyThroughWindowSystem(InfosWindow(), Qt::Key_A, Qt::ControlModifier); },
+                     [&] {
+                         ClickThroughWindowSystem(fermer);
+                         KeyThroughWindowSystem(InfosWindow(), Qt::Key_F, Qt::AltModifier);
+                         noCommand = commands.NoneComes();
+                     }));
     QVERIFY(noCommand);
-    QVERIFY(frmInfos->isVisible());
-    QTRY_VERIFY(frmInfos->isActiveWindow());
+    QVERIFY(InfosWindow()->isVisible());
+    QTRY_VERIFY(InfosWindow()->isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), fermer);
 }
 
 // The marquee's timer ticks in the about window's loop too, and the disabled main window paints
 // each step: what the screen shows of the marquee changes while the about window is open.
 void TestWindowSet::marqueeMovesWhileAboutShown() {
-    auto *marquee = ControlOf<TScrollingLabel>(FrmPrincipale, "ScrollingLabel1");
+    auto *marquee = ControlOf<TScrollingLabel>(MainWindow(), "ScrollingLabel1");
     QVERIFY(marquee != nullptr);
     bool moved = false;
-    QVERIFY(AboutShownBy([] { FrmAbout->ShowModal(); },
+    QVERIFY(AboutShownBy([] { AboutWindow()->ShowModal(); },
                          [&] {
                              const QImage before = OnScreen(marquee);
                              moved =
@@ -449,7 +457,7 @@ void TestWindowSet::marqueeMovesWhileAboutShown() {
 void TestWindowSet::infosCommands_data() {
     QTest::addColumn<Command>("command");
     QTest::newRow("button") << Command(
-        [] { ClickThroughWindowSystem(ControlOf(FrmPrincipale, "BtnInfos")); });
+        [] { ClickThroughWindowSystem(ControlOf(MainWindow(), "BtnInfos")); });
     QTest::newRow("menu item") << Command([] { MenuItem("InfosPratiques1")->trigger(); });
     QTest::newRow("Ctrl+I") << Command([] {
         KeyThroughWindowSystem(QApplication::activeWindow(), Qt::Key_I, Qt::ControlModifier);
@@ -460,66 +468,66 @@ void TestWindowSet::infosCommands() {
     QFETCH(Command, command);
     for (int time = 0; time < 2; ++time) {
         command();
-        QVERIFY(QTest::qWaitForWindowActive(frmInfos));
-        QTRY_COMPARE(QApplication::focusWidget(), ControlOf(frmInfos, "BtnFermer"));
+        QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
+        QTRY_COMPARE(QApplication::focusWidget(), ControlOf(InfosWindow(), "BtnFermer"));
     }
     qsizetype copies = 0;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         copies += qobject_cast<TfrmInfos *>(window) != nullptr ? 1 : 0;
     }
     QCOMPARE(copies, 1);
-    QVERIFY(FrmPrincipale->isVisible());
-    QVERIFY(FrmPrincipale->isEnabled());
+    QVERIFY(MainWindow()->isVisible());
+    QVERIFY(MainWindow()->isEnabled());
 }
 
 void TestWindowSet::infosCommandRaisesAWindowBehind() {
     ShowInfosActive();
     InfosMemo()->setFocus();
-    const QRect geometry = frmInfos->geometry();
-    FrmPrincipale->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
-    ClickThroughWindowSystem(ControlOf(FrmPrincipale, "BtnInfos"));
-    QVERIFY(QTest::qWaitForWindowActive(frmInfos));
-    QCOMPARE(frmInfos->geometry(), geometry);
+    const QRect geometry = InfosWindow()->geometry();
+    MainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+    ClickThroughWindowSystem(ControlOf(MainWindow(), "BtnInfos"));
+    QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
+    QCOMPARE(InfosWindow()->geometry(), geometry);
     QCOMPARE(QApplication::focusWidget(), InfosMemo());
 }
 
 // Coming from the information window, the main window puts the focus into the amount field.
 void TestWindowSet::formActivateFromInfos() {
-    ControlOf(FrmPrincipale, "Button2")->setFocus();
+    ControlOf(MainWindow(), "Button2")->setFocus();
     ShowInfosActive();
-    FrmPrincipale->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
+    MainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
     QTRY_COMPARE(QApplication::focusWidget(), Amount());
 
     // And again after the information window has been hidden.
-    ControlOf(FrmPrincipale, "Button2")->setFocus();
+    ControlOf(MainWindow(), "Button2")->setFocus();
     ShowInfosActive();
-    ClickThroughWindowSystem(ControlOf(frmInfos, "BtnFermer"));
-    QTRY_VERIFY(!frmInfos->isVisible());
-    FrmPrincipale->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
+    ClickThroughWindowSystem(ControlOf(InfosWindow(), "BtnFermer"));
+    QTRY_VERIFY(!InfosWindow()->isVisible());
+    MainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
     QTRY_COMPARE(QApplication::focusWidget(), Amount());
 }
 
 void TestWindowSet::hidingInfosActivatesMain_data() {
     QTest::addColumn<Command>("hide");
     QTest::newRow("click on Fermer")
-        << Command([] { ClickThroughWindowSystem(ControlOf(frmInfos, "BtnFermer")); });
+        << Command([] { ClickThroughWindowSystem(ControlOf(InfosWindow(), "BtnFermer")); });
     QTest::newRow("Enter on Fermer")
-        << Command([] { KeyThroughWindowSystem(frmInfos, Qt::Key_Return, Qt::NoModifier); });
-    QTest::newRow("close box") << Command([] { frmInfos->close(); });
+        << Command([] { KeyThroughWindowSystem(InfosWindow(), Qt::Key_Return, Qt::NoModifier); });
+    QTest::newRow("close box") << Command([] { InfosWindow()->close(); });
 }
 
 // The main window becomes the active window again, and its activation puts the focus into the
 // amount field.
 void TestWindowSet::hidingInfosActivatesMain() {
     QFETCH(Command, hide);
-    ControlOf(FrmPrincipale, "Button2")->setFocus();
+    ControlOf(MainWindow(), "Button2")->setFocus();
     ShowInfosActive();
     hide();
-    QTRY_VERIFY(!frmInfos->isVisible());
-    QTRY_VERIFY(FrmPrincipale->isActiveWindow());
+    QTRY_VERIFY(!InfosWindow()->isVisible());
+    QTRY_VERIFY(MainWindow()->isActiveWindow());
     QTRY_COMPARE(QApplication::focusWidget(), Amount());
 }
 
@@ -550,40 +558,40 @@ void TestWindowSet::menuShortcutsFromInfos() {
     QFETCH(Qt::Key, key);
     QFETCH(Outcome, outcome);
     ShowInfosActive();
-    const QRect geometry = frmInfos->geometry();
+    const QRect geometry = InfosWindow()->geometry();
     InfosMemo()->setFocus();
     InfosMemo()->selectAll();
-    QVERIFY(outcome([key] { KeyThroughWindowSystem(frmInfos, key, Qt::ControlModifier); }));
-    QTRY_VERIFY(frmInfos->isActiveWindow());
-    QCOMPARE(frmInfos->geometry(), geometry);
+    QVERIFY(outcome([key] { KeyThroughWindowSystem(InfosWindow(), key, Qt::ControlModifier); }));
+    QTRY_VERIFY(InfosWindow()->isActiveWindow());
+    QCOMPARE(InfosWindow()->geometry(), geometry);
     QCOMPARE(QApplication::focusWidget(), InfosMemo());
-    QVERIFY(FrmPrincipale->isVisible());
+    QVERIFY(MainWindow()->isVisible());
 }
 
 void TestWindowSet::copyFromInfosCopiesTheResult() {
     Amount()->setText("100");
-    ControlOf<QRadioButton>(FrmPrincipale, "RadioButtonFrancsEuros")->setChecked(true);
-    ControlOf<QPushButton>(FrmPrincipale, "BtnConvertir")->click();
+    ControlOf<QRadioButton>(MainWindow(), "RadioButtonFrancsEuros")->setChecked(true);
+    ControlOf<QPushButton>(MainWindow(), "BtnConvertir")->click();
     QCOMPARE(Result()->text(), "15,24");
     ShowInfosActive();
     InfosMemo()->setFocus();
     InfosMemo()->selectAll();
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(ClickButton("OK"), seen);
-    KeyThroughWindowSystem(frmInfos, Qt::Key_C, Qt::ControlModifier);
+    KeyThroughWindowSystem(InfosWindow(), Qt::Key_C, Qt::ControlModifier);
     QTRY_VERIFY(seen->shown);
     QCOMPARE_DIALOG(*seen, Expected::kCopied);
     QCOMPARE(QGuiApplication::clipboard()->text(), "15,24 €");
-    QTRY_VERIFY(frmInfos->isActiveWindow());
+    QTRY_VERIFY(InfosWindow()->isActiveWindow());
 
     // Ctrl+Insert is no menu shortcut: the memo copies its selection.
-    KeyThroughWindowSystem(frmInfos, Qt::Key_Insert, Qt::ControlModifier);
+    KeyThroughWindowSystem(InfosWindow(), Qt::Key_Insert, Qt::ControlModifier);
     QVERIFY(QGuiApplication::clipboard()->text().startsWith("Voici quelques petites"));
 }
 
 void TestWindowSet::closingMainEndsProgramWithInfosOpen() {
     ShowInfosActive();
-    QVERIFY(LoopEndsBy([] { FrmPrincipale->windowHandle()->close(); }));
+    QVERIFY(LoopEndsBy([] { MainWindow()->windowHandle()->close(); }));
     m_windows.reset();
     for (QWidget *window : QApplication::topLevelWidgets()) {
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
@@ -595,7 +603,7 @@ void TestWindowSet::quitYesEndsProgramWithInfosOpen() {
     auto seen = std::make_shared<DialogSeen>();
     QVERIFY(LoopEndsBy([seen] {
         AnswerNextDialog(ClickButton("&Yes"), seen);
-        KeyThroughWindowSystem(frmInfos, Qt::Key_Q, Qt::ControlModifier);
+        KeyThroughWindowSystem(InfosWindow(), Qt::Key_Q, Qt::ControlModifier);
     }));
     QCOMPARE_DIALOG(*seen, Expected::kQuitQuestion);
 }
@@ -606,11 +614,11 @@ void TestWindowSet::terminationEndsAboutShowingFirst() {
     bool hiddenAfter = false;
     QVERIFY(LoopEndsBy([&] {
         QTimer::singleShot(0, qApp, [&] {
-            aboutShown = QTest::qWaitFor([] { return FrmAbout->isActiveWindow(); }, 2000);
+            aboutShown = QTest::qWaitFor([] { return AboutWindow()->isActiveWindow(); }, 2000);
             QCoreApplication::quit();
         });
-        ControlOf<QPushButton>(FrmPrincipale, "BtnApropos")->click();
-        hiddenAfter = !FrmAbout->isVisible() && QApplication::activeModalWidget() == nullptr;
+        ControlOf<QPushButton>(MainWindow(), "BtnApropos")->click();
+        hiddenAfter = !AboutWindow()->isVisible() && QApplication::activeModalWidget() == nullptr;
     }));
     QVERIFY(aboutShown);
     QVERIFY(hiddenAfter);
