@@ -1,11 +1,8 @@
+#include "Control.h"
 #include "DialogDriver.h"
 #include "FixedLocaleSource.h"
 #include "ResultAnnouncer.h"
-#include "TFrmAbout.h"
-#include "TFrmPrincipale.h"
-#include "TfrmInfos.h"
 #include "ValutixApplication.h"
-#include "WindowSet.h"
 #include "WindowSetFixture.h"
 
 #include <QAccessible>
@@ -15,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-#include <memory>
 
 // What a screen reader finds in the accessible tree, read through Qt's accessibility interfaces,
 // which answer headless as they do on the AT-SPI bus, and the widget events from which Qt makes
@@ -56,11 +52,6 @@ QWidget *Window(const QString &key) {
     return InfosWindow();
 }
 
-template <typename T = QWidget>
-T *Control(QWidget *window, const QString &name) {
-    return window->findChild<T *>(name);
-}
-
 QAccessibleInterface *Accessible(QObject *object) {
     return QAccessible::queryAccessibleInterface(object);
 }
@@ -89,20 +80,15 @@ private:
     QLineEdit *Amount() const { return Control<QLineEdit>(MainWindow(), "EditMontantInitial"); }
     ResultAnnouncer *Announcer() const { return MainWindow()->findChild<ResultAnnouncer *>(); }
 
-    const NumberSeparators m_separators{",", " "};
-    std::unique_ptr<WindowSet> m_windows;
+    WindowSetFixture m_windows;
 };
 
 void TestAccessibility::init() {
-    m_windows = std::make_unique<WindowSet>(m_separators);
-    m_windows->ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
-    QVERIFY(QTest::qWaitFor([] { return InfosWindow() != nullptr; }));
+    m_windows.Start();
 }
 
 void TestAccessibility::cleanup() {
-    CancelDialogAnswers();
-    m_windows.reset();
+    m_windows.Stop();
 }
 
 void TestAccessibility::Convert(const QString &amount) {

@@ -1,14 +1,9 @@
 #include "FixedLocaleSource.h"
-#include "TFrmAbout.h"
-#include "TFrmPrincipale.h"
-#include "TfrmInfos.h"
 #include "ValutixApplication.h"
-#include "WindowSet.h"
 #include "WindowSetFixture.h"
 
 #include <QScreen>
 #include <QtTest>
-#include <memory>
 
 // On a desktop of two monitors, "left" (1024 x 768 at 0,0) and "right" (640 x 480 at 1024,0), the
 // about and information windows open on the monitor of the active window.
@@ -28,18 +23,15 @@ private slots:
 private:
     void ActivateMainAt(const QPoint &corner);
 
-    const NumberSeparators m_separators{",", " "};
-    std::unique_ptr<WindowSet> m_windows;
+    WindowSetFixture m_windows;
 };
 
 void TestMonitors::init() {
-    m_windows = std::make_unique<WindowSet>(m_separators);
-    m_windows->ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+    m_windows.Start();
 }
 
 void TestMonitors::cleanup() {
-    m_windows.reset();
+    m_windows.Stop();
 }
 
 void TestMonitors::ActivateMainAt(const QPoint &corner) {

@@ -1,3 +1,4 @@
+#include "Control.h"
 #include "FixedLocaleSource.h"
 #include "LayoutFace.h"
 #include "LoopEnd.h"
@@ -69,11 +70,6 @@ const QStringList kChangeHistory{
     u""_s,
 };
 
-template <typename T>
-T *Control(TFrmAbout &about, const char *name) {
-    return about.findChild<T *>(QLatin1String(name));
-}
-
 QWidget *FocusedControl() {
     return QApplication::focusWidget();
 }
@@ -108,21 +104,21 @@ private slots:
     void windowTexts() {
         TFrmAbout about;
         QCOMPARE(about.windowTitle(), u"A propos..."_s);
-        QCOMPARE(Control<QLabel>(about, "Label3")->text(), u"Valutix v2.1"_s);
-        QCOMPARE(Control<QPushButton>(about, "BitBtn1")->text(), u"&Fermer"_s);
-        QCOMPARE(Control<QCheckBox>(about, "CheckBox1")->text(), u"Liste des améliorations"_s);
-        QVERIFY(!Control<QLabel>(about, "Label1")->text().isEmpty());
-        QVERIFY(!Control<QLabel>(about, "Label2")->text().isEmpty());
+        QCOMPARE(Control<QLabel>(&about, "Label3")->text(), u"Valutix v2.1"_s);
+        QCOMPARE(Control<QPushButton>(&about, "BitBtn1")->text(), u"&Fermer"_s);
+        QCOMPARE(Control<QCheckBox>(&about, "CheckBox1")->text(), u"Liste des améliorations"_s);
+        QVERIFY(!Control<QLabel>(&about, "Label1")->text().isEmpty());
+        QVERIFY(!Control<QLabel>(&about, "Label2")->text().isEmpty());
     }
 
     void fonts() {
         TFrmAbout about;
-        const QFont heading = Control<QLabel>(about, "Label3")->font();
+        const QFont heading = Control<QLabel>(&about, "Label3")->font();
         QCOMPARE(heading.family(), LayoutFace(u"Arial"_s));
         QCOMPARE(heading.pointSize(), 12);
         QVERIFY(heading.bold());
         for (const char *name : {"Label1", "Label2", "BitBtn1", "CheckBox1", "Memo1"}) {
-            const QFont font = Control<QWidget>(about, name)->font();
+            const QFont font = Control<QWidget>(&about, name)->font();
             QCOMPARE(font.family(), LayoutFace(u"MS Sans Serif"_s));
             QCOMPARE(font.pointSize(), 8);
             QVERIFY(!font.bold());
@@ -166,7 +162,7 @@ private slots:
 
     void memoLineCount() {
         TFrmAbout about;
-        const auto *memo = Control<QPlainTextEdit>(about, "Memo1");
+        const auto *memo = Control<QPlainTextEdit>(&about, "Memo1");
         QCOMPARE(memo->document()->blockCount(), kChangeHistory.size());
         QVERIFY(memo->toPlainText().endsWith(u"lettres.\n"_s));
     }
@@ -184,14 +180,14 @@ private slots:
         QFETCH(QString, line);
         TFrmAbout about;
         const QStringList lines =
-            Control<QPlainTextEdit>(about, "Memo1")->toPlainText().split(u'\n');
+            Control<QPlainTextEdit>(&about, "Memo1")->toPlainText().split(u'\n');
         QVERIFY(index < lines.size());
         QCOMPARE(lines.at(index), line);
     }
 
     void memoIsReadOnlyWithVerticalBarAndWordWrap() {
         TFrmAbout about;
-        auto *memo = Control<QPlainTextEdit>(about, "Memo1");
+        auto *memo = Control<QPlainTextEdit>(&about, "Memo1");
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -206,7 +202,7 @@ private slots:
 
     void ctrlCInMemoCopiesItsSelection() {
         TFrmAbout about;
-        auto *memo = Control<QPlainTextEdit>(about, "Memo1");
+        auto *memo = Control<QPlainTextEdit>(&about, "Memo1");
         about.show();
         QVERIFY(QTest::qWaitForWindowActive(&about));
         memo->setFocus();
@@ -227,15 +223,15 @@ private slots:
 
     void startsFolded() {
         TFrmAbout about;
-        QVERIFY(!Control<QCheckBox>(about, "CheckBox1")->isChecked());
+        QVERIFY(!Control<QCheckBox>(&about, "CheckBox1")->isChecked());
         QCOMPARE(about.size(), QSize(196, 153));
         QCOMPARE(about.minimumSize(), about.maximumSize());
     }
 
     void boxFoldsAndUnfoldsByHeightAlone() {
         TFrmAbout about;
-        auto *box = Control<QCheckBox>(about, "CheckBox1");
-        auto *memo = Control<QPlainTextEdit>(about, "Memo1");
+        auto *box = Control<QCheckBox>(&about, "CheckBox1");
+        auto *memo = Control<QPlainTextEdit>(&about, "Memo1");
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         const QPoint position = about.pos();
@@ -253,7 +249,7 @@ private slots:
         QCOMPARE(about.pos(), position);
         // Folding hides the memo by the window's edge only.
         QVERIFY(memo->geometry().top() >= about.height());
-        QVERIFY(Control<QPushButton>(about, "BitBtn1")->geometry().bottom() < about.height());
+        QVERIFY(Control<QPushButton>(&about, "BitBtn1")->geometry().bottom() < about.height());
         QVERIFY(memo->isVisible());
         QVERIFY(memo->isEnabled());
     }
@@ -262,13 +258,13 @@ private slots:
         TFrmAbout about;
         about.show();
         QVERIFY(QTest::qWaitForWindowActive(&about));
-        QCOMPARE(FocusedControl(), Control<QWidget>(about, "BitBtn1"));
+        QCOMPARE(FocusedControl(), Control<QWidget>(&about, "BitBtn1"));
         QTest::keyClick(FocusedControl(), Qt::Key_Tab);
-        QCOMPARE(FocusedControl(), Control<QWidget>(about, "CheckBox1"));
+        QCOMPARE(FocusedControl(), Control<QWidget>(&about, "CheckBox1"));
         QTest::keyClick(FocusedControl(), Qt::Key_Tab);
-        QCOMPARE(FocusedControl(), Control<QWidget>(about, "Memo1"));
+        QCOMPARE(FocusedControl(), Control<QWidget>(&about, "Memo1"));
         QTest::keyClick(FocusedControl(), Qt::Key_Tab);
-        QCOMPARE(FocusedControl(), Control<QWidget>(about, "BitBtn1"));
+        QCOMPARE(FocusedControl(), Control<QWidget>(&about, "BitBtn1"));
     }
 
     void firstShowing_data() {
@@ -289,7 +285,7 @@ private slots:
             sizeAtStart = about.size();
             QTest::keyClick(focusAtStart, key);
         });
-        QCOMPARE(focusAtStart, Control<QWidget>(about, "BitBtn1"));
+        QCOMPARE(focusAtStart, Control<QWidget>(&about, "BitBtn1"));
         QCOMPARE(sizeAtStart, QSize(196, 153));
         QVERIFY(closed);
     }
@@ -311,7 +307,7 @@ private slots:
         QFETCH(Qt::Key, key);
         QFETCH(bool, closes);
         TFrmAbout about;
-        auto *fermer = Control<QPushButton>(about, "BitBtn1");
+        auto *fermer = Control<QPushButton>(&about, "BitBtn1");
         bool framed = false;
         const bool closed = ExecWith(about, [&] {
             QWidget *target = about.findChild<QWidget *>(focus);
@@ -329,7 +325,7 @@ private slots:
         QTest::addColumn<AboutAction>("way");
         QTest::addColumn<bool>("closes");
         QTest::newRow("click on Fermer") << AboutAction([](TFrmAbout &about) {
-            QTest::mouseClick(Control<QPushButton>(about, "BitBtn1"), Qt::LeftButton);
+            QTest::mouseClick(Control<QPushButton>(&about, "BitBtn1"), Qt::LeftButton);
         }) << true;
         QTest::newRow("Alt+F") << AboutAction([](TFrmAbout &about) {
             QTest::keyClick(&about, Qt::Key_F, Qt::AltModifier);
@@ -362,8 +358,8 @@ private slots:
 
     void stateKeptAcrossShowings() {
         TFrmAbout about;
-        auto *box = Control<QCheckBox>(about, "CheckBox1");
-        auto *memo = Control<QPlainTextEdit>(about, "Memo1");
+        auto *box = Control<QCheckBox>(&about, "CheckBox1");
+        auto *memo = Control<QPlainTextEdit>(&about, "Memo1");
         const QPoint moved(120, 90);
         int scrolled = 0;
         QVERIFY(ExecWith(about, [&] {

@@ -1,3 +1,4 @@
+#include "Control.h"
 #include "DialogDriver.h"
 #include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
@@ -104,7 +105,7 @@ private slots:
 private:
     template <typename T>
     T *Control(const QString &name) const {
-        return m_window->findChild<T *>(name);
+        return ::Control<T>(m_window.get(), name);
     }
     QLineEdit *Amount() const { return Control<QLineEdit>("EditMontantInitial"); }
     QLineEdit *Result() const { return Control<QLineEdit>("EditMontantConverti2"); }

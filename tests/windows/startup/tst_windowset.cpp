@@ -1,12 +1,9 @@
+#include "Control.h"
 #include "DialogDriver.h"
 #include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
-#include "TFrmAbout.h"
-#include "TFrmPrincipale.h"
 #include "TScrollingLabel.h"
-#include "TfrmInfos.h"
 #include "ValutixApplication.h"
-#include "WindowSet.h"
 #include "WindowSetFixture.h"
 
 #include <QAction>
@@ -24,25 +21,20 @@ using Command = std::function<void()>;
 
 namespace {
 
-template <typename T = QWidget>
-T *ControlOf(QWidget *window, const QString &name) {
-    return window->findChild<T *>(name);
-}
-
 QLineEdit *Amount() {
-    return ControlOf<QLineEdit>(MainWindow(), "EditMontantInitial");
+    return Control<QLineEdit>(MainWindow(), "EditMontantInitial");
 }
 
 QLineEdit *Result() {
-    return ControlOf<QLineEdit>(MainWindow(), "EditMontantConverti2");
+    return Control<QLineEdit>(MainWindow(), "EditMontantConverti2");
 }
 
 QAction *MenuItem(const QString &name) {
-    return ControlOf<QAction>(MainWindow(), name);
+    return Control<QAction>(MainWindow(), name);
 }
 
 QPlainTextEdit *InfosMemo() {
-    return ControlOf<QPlainTextEdit>(InfosWindow(), "MemoInfos");
+    return Control<QPlainTextEdit>(InfosWindow(), "MemoInfos");
 }
 
 // A click as the window system delivers it, where modality applies.
@@ -217,20 +209,15 @@ private:
     // program within five seconds.
     bool LoopEndsBy(const std::function<void()> &action);
 
-    const NumberSeparators m_separators{",", " "};
-    std::unique_ptr<WindowSet> m_windows;
+    WindowSetFixture m_windows;
 };
 
 void TestWindowSet::init() {
-    m_windows = std::make_unique<WindowSet>(m_separators);
-    m_windows->ShowMainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
-    QVERIFY(QTest::qWaitFor([] { return InfosWindow() != nullptr; }));
+    m_windows.Start();
 }
 
 void TestWindowSet::cleanup() {
-    CancelDialogAnswers();
-    m_windows.reset();
+    m_windows.Stop();
 }
 
 bool TestWindowSet::LoopEndsBy(const std::function<void()> &action) {
@@ -261,7 +248,7 @@ void TestWindowSet::oneOfEachAndEndOrder() {
         connect(window, &QObject::destroyed, this,
                 [&destroyed, name = window->metaObject()->className()] { destroyed << name; });
     }
-    m_windows.reset();
+    m_windows.Stop();
     QCOMPARE(destroyed, QStringList({"TfrmInfos", "TFrmAbout", "TFrmPrincipale"}));
     QCOMPARE(MainWindow(), nullptr);
     QCOMPARE(AboutWindow(), nullptr);
@@ -271,11 +258,11 @@ void TestWindowSet::oneOfEachAndEndOrder() {
 // The main window's first picture comes before the two other windows are built, and they follow
 // it without any command, in their order.
 void TestWindowSet::secondaryWindowsFollowTheFirstPaint() {
-    m_windows.reset();
+    m_windows.Stop();
     CreationOrder order;
-    m_windows = std::make_unique<WindowSet>(m_separators);
-    AboutAtFirstPaint probe(ControlOf(MainWindow(), "ScrollingLabel1"));
-    m_windows->ShowMainWindow();
+    m_windows.Build();
+    AboutAtFirstPaint probe(Control(MainWindow(), "ScrollingLabel1"));
+    m_windows.Windows().ShowMainWindow();
     QVERIFY(QTest::qWaitFor([] { return InfosWindow() != nullptr; }));
     QVERIFY(probe.painted);
     QVERIFY(!probe.aboutExisted);
@@ -296,9 +283,9 @@ void TestWindowSet::commandBeforeTheFirstPaintBuildsTheWindows_data() {
 // shows its window.
 void TestWindowSet::commandBeforeTheFirstPaintBuildsTheWindows() {
     QFETCH(std::function<bool()>, shows);
-    m_windows.reset();
+    m_windows.Stop();
     CreationOrder order;
-    m_windows = std::make_unique<WindowSet>(m_separators);
+    m_windows.Build();
     QCOMPARE(AboutWindow(), nullptr);
     QVERIFY(shows());
     QCOMPARE(order.Windows(), AllThreeInOrder());
@@ -367,7 +354,7 @@ void TestWindowSet::firstShowingsAtDesignedPlaces() {
 void TestWindowSet::aboutCommands_data() {
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("focusBefore");
-    const Command button = [] { ClickThroughWindowSystem(ControlOf(MainWindow(), "BtnApropos")); };
+    const Command button = [] { ClickThroughWindowSystem(Control(MainWindow(), "BtnApropos")); };
     const Command menuItem = [] { MenuItem("Apropos1")->trigger(); };
     const Command ctrlA = [] {
         KeyThroughWindowSystem(MainWindow(), Qt::Key_A, Qt::ControlModifier);
@@ -383,7 +370,7 @@ void TestWindowSet::aboutCommands_data() {
 void TestWindowSet::aboutCommands() {
     QFETCH(Command, command);
     QFETCH(QString, focusBefore);
-    QWidget *focus = ControlOf(MainWindow(), focusBefore);
+    QWidget *focus = Control(MainWindow(), focusBefore);
     focus->setFocus();
     bool modal = false;
     QVERIFY(AboutShownBy(
@@ -404,8 +391,8 @@ void TestWindowSet::otherWindowsTakeNoInputWhileAboutShown() {
     QVERIFY(
         AboutShownBy([] { AboutWindow()->ShowModal(); },
                      [&] {
-                         ClickThroughWindowSystem(ControlOf(MainWindow(), "BtnConvertir"));
-                         ClickThroughWindowSystem(ControlOf(MainWindow(), "BtnInfos"));
+                         ClickThroughWindowSystem(Control(MainWindow(), "BtnConvertir"));
+                         ClickThroughWindowSystem(Control(MainWindow(), "BtnInfos"));
                          for (const Qt::Key key : {Qt::Key_C, Qt::Key_I, Qt::Key_Q, Qt::Key_A}) {
                              KeyThroughWindowSystem(MainWindow(), key, Qt::ControlModifier);
                          }
@@ -423,7 +410,7 @@ void TestWindowSet::otherWindowsTakeNoInputWhileAboutShown() {
 // Opened from the information window, the about window blocks it too and gives the activation back.
 void TestWindowSet::infosBlockedAndActiveAgainAfterAbout() {
     ShowInfosActive();
-    auto *fermer = ControlOf(InfosWindow(), "BtnFermer");
+    auto *fermer = Control(InfosWindow(), "BtnFermer");
     CommandCounter commands(InfosWindow());
     bool noCommand = false;
     QVERIFY(
@@ -442,7 +429,7 @@ void TestWindowSet::infosBlockedAndActiveAgainAfterAbout() {
 // The marquee's timer ticks in the about window's loop too, and the disabled main window paints
 // each step: what the screen shows of the marquee changes while the about window is open.
 void TestWindowSet::marqueeMovesWhileAboutShown() {
-    auto *marquee = ControlOf<TScrollingLabel>(MainWindow(), "ScrollingLabel1");
+    auto *marquee = Control<TScrollingLabel>(MainWindow(), "ScrollingLabel1");
     QVERIFY(marquee != nullptr);
     bool moved = false;
     QVERIFY(AboutShownBy([] { AboutWindow()->ShowModal(); },
@@ -457,7 +444,7 @@ void TestWindowSet::marqueeMovesWhileAboutShown() {
 void TestWindowSet::infosCommands_data() {
     QTest::addColumn<Command>("command");
     QTest::newRow("button") << Command(
-        [] { ClickThroughWindowSystem(ControlOf(MainWindow(), "BtnInfos")); });
+        [] { ClickThroughWindowSystem(Control(MainWindow(), "BtnInfos")); });
     QTest::newRow("menu item") << Command([] { MenuItem("InfosPratiques1")->trigger(); });
     QTest::newRow("Ctrl+I") << Command([] {
         KeyThroughWindowSystem(QApplication::activeWindow(), Qt::Key_I, Qt::ControlModifier);
@@ -469,7 +456,7 @@ void TestWindowSet::infosCommands() {
     for (int time = 0; time < 2; ++time) {
         command();
         QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
-        QTRY_COMPARE(QApplication::focusWidget(), ControlOf(InfosWindow(), "BtnFermer"));
+        QTRY_COMPARE(QApplication::focusWidget(), Control(InfosWindow(), "BtnFermer"));
     }
     qsizetype copies = 0;
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -486,7 +473,7 @@ void TestWindowSet::infosCommandRaisesAWindowBehind() {
     const QRect geometry = InfosWindow()->geometry();
     MainWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
-    ClickThroughWindowSystem(ControlOf(MainWindow(), "BtnInfos"));
+    ClickThroughWindowSystem(Control(MainWindow(), "BtnInfos"));
     QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
     QCOMPARE(InfosWindow()->geometry(), geometry);
     QCOMPARE(QApplication::focusWidget(), InfosMemo());
@@ -494,16 +481,16 @@ void TestWindowSet::infosCommandRaisesAWindowBehind() {
 
 // Coming from the information window, the main window puts the focus into the amount field.
 void TestWindowSet::formActivateFromInfos() {
-    ControlOf(MainWindow(), "Button2")->setFocus();
+    Control(MainWindow(), "Button2")->setFocus();
     ShowInfosActive();
     MainWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
     QTRY_COMPARE(QApplication::focusWidget(), Amount());
 
     // And again after the information window has been hidden.
-    ControlOf(MainWindow(), "Button2")->setFocus();
+    Control(MainWindow(), "Button2")->setFocus();
     ShowInfosActive();
-    ClickThroughWindowSystem(ControlOf(InfosWindow(), "BtnFermer"));
+    ClickThroughWindowSystem(Control(InfosWindow(), "BtnFermer"));
     QTRY_VERIFY(!InfosWindow()->isVisible());
     MainWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
@@ -513,7 +500,7 @@ void TestWindowSet::formActivateFromInfos() {
 void TestWindowSet::hidingInfosActivatesMain_data() {
     QTest::addColumn<Command>("hide");
     QTest::newRow("click on Fermer")
-        << Command([] { ClickThroughWindowSystem(ControlOf(InfosWindow(), "BtnFermer")); });
+        << Command([] { ClickThroughWindowSystem(Control(InfosWindow(), "BtnFermer")); });
     QTest::newRow("Enter on Fermer")
         << Command([] { KeyThroughWindowSystem(InfosWindow(), Qt::Key_Return, Qt::NoModifier); });
     QTest::newRow("close box") << Command([] { InfosWindow()->close(); });
@@ -523,7 +510,7 @@ void TestWindowSet::hidingInfosActivatesMain_data() {
 // amount field.
 void TestWindowSet::hidingInfosActivatesMain() {
     QFETCH(Command, hide);
-    ControlOf(MainWindow(), "Button2")->setFocus();
+    Control(MainWindow(), "Button2")->setFocus();
     ShowInfosActive();
     hide();
     QTRY_VERIFY(!InfosWindow()->isVisible());
@@ -570,8 +557,8 @@ void TestWindowSet::menuShortcutsFromInfos() {
 
 void TestWindowSet::copyFromInfosCopiesTheResult() {
     Amount()->setText("100");
-    ControlOf<QRadioButton>(MainWindow(), "RadioButtonFrancsEuros")->setChecked(true);
-    ControlOf<QPushButton>(MainWindow(), "BtnConvertir")->click();
+    Control<QRadioButton>(MainWindow(), "RadioButtonFrancsEuros")->setChecked(true);
+    Control<QPushButton>(MainWindow(), "BtnConvertir")->click();
     QCOMPARE(Result()->text(), "15,24");
     ShowInfosActive();
     InfosMemo()->setFocus();
@@ -592,7 +579,7 @@ void TestWindowSet::copyFromInfosCopiesTheResult() {
 void TestWindowSet::closingMainEndsProgramWithInfosOpen() {
     ShowInfosActive();
     QVERIFY(LoopEndsBy([] { MainWindow()->windowHandle()->close(); }));
-    m_windows.reset();
+    m_windows.Stop();
     for (QWidget *window : QApplication::topLevelWidgets()) {
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
@@ -617,7 +604,7 @@ void TestWindowSet::terminationEndsAboutShowingFirst() {
             aboutShown = QTest::qWaitFor([] { return AboutWindow()->isActiveWindow(); }, 2000);
             QCoreApplication::quit();
         });
-        ControlOf<QPushButton>(MainWindow(), "BtnApropos")->click();
+        Control<QPushButton>(MainWindow(), "BtnApropos")->click();
         hiddenAfter = !AboutWindow()->isVisible() && QApplication::activeModalWidget() == nullptr;
     }));
     QVERIFY(aboutShown);
