@@ -1,5 +1,7 @@
 #include "MessageDialog.h"
 
+#include "ActivationReturn.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -7,8 +9,7 @@
 #include <QScreen>
 
 MessageDialog::MessageDialog(Icon icon, const QString &caption, const QString &text)
-    : QMessageBox(icon, caption, text, NoButton, QApplication::activeWindow())
-    , m_owner(parentWidget()) {
+    : QMessageBox(icon, caption, text, NoButton, QApplication::activeWindow()) {
     setTextFormat(Qt::PlainText);
 }
 
@@ -20,11 +21,8 @@ QPushButton *MessageDialog::AddButton(const QString &caption) {
 }
 
 int MessageDialog::exec() {
-    const int result = QMessageBox::exec();
-    if (m_owner != nullptr && m_owner->isVisible()) {
-        m_owner->activateWindow();
-    }
-    return result;
+    const ActivationReturn activation(parentWidget());
+    return QMessageBox::exec();
 }
 
 QString MessageDialog::CopyText() const {

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QMessageBox>
-#include <QPointer>
 
 // A message box as the program shows them: modal to the application, owned by the active window
 // but centred on the screen, its buttons in the order they were added, and Ctrl+C copying the whole
@@ -28,5 +27,4 @@ private:
     QString CopyText() const;
 
     QList<QPushButton *> m_buttons;
-    QPointer<QWidget> m_owner;
 };

@@ -1,16 +1,15 @@
 #include "TFrmAbout.h"
 
+#include "ActivationReturn.h"
 #include "CaptionFit.h"
 #include "HandlerGuard.h"
 #include "MonitorPlacement.h"
-#include "TaskbarEntry.h"
+#include "OutOfTaskbar.h"
 #include "ui_TFrmAbout.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace {
 
@@ -37,6 +36,7 @@ TFrmAbout::TFrmAbout(QWidget *parent)
     setWindowFlags(kWindowFlags);
     // Only the main window ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
+    new OutOfTaskbar(this);
     setFixedWidth(width() + CaptionFit::Apply(this));
     move(kDesignedPosition);
 
@@ -57,21 +57,11 @@ TFrmAbout::TFrmAbout(QWidget *parent)
 TFrmAbout::~TFrmAbout() = default;
 
 void TFrmAbout::ShowModal() {
-    const QPointer<QWidget> previous = QApplication::activeWindow();
+    const ActivationReturn activation(QApplication::activeWindow());
     MoveOntoActiveMonitor(this);
     // In front of the program's other windows, also where no window manager stacks it there.
     raise();
     exec();
-    if (previous != nullptr && previous->isVisible()) {
-        previous->activateWindow();
-    }
-}
-
-void TFrmAbout::showEvent(QShowEvent *event) {
-    if (!event->spontaneous()) {
-        LeaveOutOfTaskbar(this);
-    }
-    QDialog::showEvent(event);
 }
 
 void TFrmAbout::keyPressEvent(QKeyEvent *event) {

@@ -22,7 +22,6 @@ public:
     void ShowModal();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -4,7 +4,7 @@
 #include "CaptionFit.h"
 #include "HandlerGuard.h"
 #include "MonitorPlacement.h"
-#include "TaskbarEntry.h"
+#include "OutOfTaskbar.h"
 #include "ui_TfrmInfos.h"
 
 #include <QApplication>
@@ -31,6 +31,7 @@ TfrmInfos::TfrmInfos(QWidget *parent)
     m_ui->setupUi(this);
     // Only the main window ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
+    new OutOfTaskbar(this);
     const int wider = CaptionFit::Apply(m_ui->scrollContents);
     m_ui->scrollContents->resize(m_ui->scrollContents->width() + wider,
                                  m_ui->scrollContents->height());
@@ -49,13 +50,6 @@ void TfrmInfos::ShowInFront() {
     show();
     raise();
     activateWindow();
-}
-
-void TfrmInfos::showEvent(QShowEvent *event) {
-    if (!event->spontaneous()) {
-        LeaveOutOfTaskbar(this);
-    }
-    QWidget::showEvent(event);
 }
 
 void TfrmInfos::hideEvent(QHideEvent *event) {

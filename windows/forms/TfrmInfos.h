@@ -21,7 +21,6 @@ public:
     void ShowInFront();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "BlackWhereReadable.h"
 
-#include <QEvent>
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
@@ -23,10 +22,9 @@ double Luminance(const QColor &color) {
 } // namespace
 
 BlackWhereReadable::BlackWhereReadable(QWidget *label)
-    : QObject(label)
+    : PaletteFollower(label)
     , m_label(label) {
     Apply();
-    label->installEventFilter(this);
 }
 
 double BlackWhereReadable::Contrast(const QColor &first, const QColor &second) {
@@ -40,13 +38,6 @@ bool BlackWhereReadable::Reads(const QColor &asked, const QColor &own, const QCo
            Contrast(asked, background) >= Contrast(own, background);
 }
 
-bool BlackWhereReadable::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_label && event->type() == QEvent::PaletteChange) {
-        Apply();
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 void BlackWhereReadable::Apply() {
     // The label's own palette holds the colour chosen last; the container's is the desktop's.
     const QPalette desktop =
@@ -56,6 +47,6 @@ void BlackWhereReadable::Apply() {
     const QColor black(Qt::black);
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, Reads(black, own, background) ? black : own);
-    // Equal palettes send no change event, so this does not run again.
+    // The change event this sends comes back here once; equal palettes send none.
     m_label->setPalette(palette);
 }

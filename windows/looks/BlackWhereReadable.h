@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include "PaletteFollower.h"
 
 class QColor;
 class QWidget;
@@ -9,7 +9,7 @@ class QWidget;
 // background; on a dark background, where black would all but vanish, the text takes whichever of
 // black and the palette's own window text stands out more. It follows palette changes, so a
 // desktop switching to a dark theme while the program runs is followed too.
-class BlackWhereReadable : public QObject {
+class BlackWhereReadable : public PaletteFollower {
     Q_OBJECT
 
 public:
@@ -23,11 +23,8 @@ public:
     // text with the background, or at least as much as the palette's own text colour has.
     static bool Reads(const QColor &asked, const QColor &own, const QColor &background);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void Apply();
+    void Apply() override;
 
     QWidget *m_label;
 };

@@ -3,22 +3,13 @@
 #include "BlackWhereReadable.h"
 #include "TScrollingLabel.h"
 
-#include <QEvent>
 #include <QPalette>
 
 ReadableMarquee::ReadableMarquee(TScrollingLabel *marquee)
-    : QObject(marquee)
+    : PaletteFollower(marquee)
     , m_marquee(marquee)
     , m_layoutColor(marquee->TextColor()) {
     Apply();
-    marquee->installEventFilter(this);
-}
-
-bool ReadableMarquee::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_marquee && event->type() == QEvent::PaletteChange) {
-        Apply();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void ReadableMarquee::Apply() {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "PaletteFollower.h"
 #include "TColor.h"
-
-#include <QObject>
 
 class TScrollingLabel;
 
@@ -11,18 +10,15 @@ class TScrollingLabel;
 // the palette's own button text, drawn on the button face like the marquee. It follows palette
 // changes, so a desktop switching between light and dark themes while the program runs is
 // followed too. On a light desktop it changes nothing, so the strip is rendered only once.
-class ReadableMarquee : public QObject {
+class ReadableMarquee : public PaletteFollower {
     Q_OBJECT
 
 public:
     // Owned by the marquee; what the marquee's text colour is now is the one its layout gave.
     explicit ReadableMarquee(TScrollingLabel *marquee);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void Apply();
+    void Apply() override;
 
     TScrollingLabel *m_marquee;
     TColor m_layoutColor;

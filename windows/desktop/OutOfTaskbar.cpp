@@ -1,5 +1,6 @@
-#include "TaskbarEntry.h"
+#include "OutOfTaskbar.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -31,8 +32,6 @@ bool HasAtom(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t prope
     return false;
 }
 
-} // namespace
-
 void LeaveOutOfTaskbar(QWidget *window) {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 != nullptr ? x11->connection() : nullptr;
@@ -50,9 +49,22 @@ void LeaveOutOfTaskbar(QWidget *window) {
     }
 }
 
-#else
-
-void LeaveOutOfTaskbar(QWidget *) {
-}
+} // namespace
 
 #endif
+
+OutOfTaskbar::OutOfTaskbar(QWidget *window)
+    : QObject(window)
+    , m_window(window) {
+    window->installEventFilter(this);
+}
+
+bool OutOfTaskbar::eventFilter(QObject *watched, QEvent *event) {
+    // The program's own showings, each of which maps the window anew.
+    if (watched == m_window && event->type() == QEvent::Show && !event->spontaneous()) {
+#if VALUTIX_X11
+        LeaveOutOfTaskbar(m_window);
+#endif
+    }
+    return false;
+}
