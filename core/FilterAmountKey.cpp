@@ -16,7 +16,7 @@ FilteredKey FilterAmountKey(char32_t key, const NumberSeparators &separators) {
     // Either key gives the mark the amount is read with, so that an amount with cents can be typed
     // in every locale, with the point of a numeric keypad too.
     if (key == U'.' || key == U',') {
-        return {Utf8Character(separators.decimalMark).value_or(key), false};
+        return {Utf8Character(separators.DecimalMark).value_or(key), false};
     }
     return {key, false};
 }

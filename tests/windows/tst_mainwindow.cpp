@@ -748,7 +748,7 @@ void TestMainWindow::typedKeyFilter() {
     QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(int, refusals);
-    m_separators = ReadNumberSeparators(NamedLocaleSource(locale));
+    m_separators = LoadNumberSeparators(NamedLocaleSource(locale));
     // Each refusal shows the information dialog once, before the next key is typed.
     auto seenRefusals = std::make_shared<int>(0);
     auto answerRefusal = std::make_shared<std::function<void()>>();
@@ -791,7 +791,7 @@ void TestMainWindow::typedDecimalConverts_data() {
 // An amount with cents typed on the keyboard converts in every locale, without an error box.
 void TestMainWindow::typedDecimalConverts() {
     QFETCH(QString, locale);
-    m_separators = ReadNumberSeparators(NamedLocaleSource(locale));
+    m_separators = LoadNumberSeparators(NamedLocaleSource(locale));
     // Answers an error box, should one come, so that the test goes on to fail.
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);

@@ -45,7 +45,7 @@ void CheckFormat(double value, const NumberSeparators &separators) {
         Fail("display text longer than 13 characters", text);
     }
     NumberSeparators ungrouped = separators;
-    ungrouped.groupMark = std::nullopt;
+    ungrouped.GroupMark = std::nullopt;
     const std::string plain = FormatAmount(value, ungrouped);
     try {
         ParseAmount(plain, ungrouped);
