@@ -89,6 +89,10 @@ private slots:
     void radioArrowsWrap();
     void typedKeyFilter_data();
     void typedKeyFilter();
+    void typedSeparators_data();
+    void typedSeparators();
+    void typedGroupMarkIsRefused_data();
+    void typedGroupMarkIsRefused();
     void typedDecimalConverts_data();
     void typedDecimalConverts();
     void pasteIsNotFiltered();
@@ -723,22 +727,6 @@ void TestMainWindow::typedKeyFilter_data() {
     QTest::newRow("accented letter passes") << "fr_FR"
                                             << "é"
                                             << "é" << 0;
-    // Where the decimal mark is not the comma, both keys give the locale's mark.
-    QTest::newRow("en_US point stays") << "en_US"
-                                       << "12.5"
-                                       << "12.5" << 0;
-    QTest::newRow("en_US comma becomes point") << "en_US"
-                                               << "-1,5"
-                                               << "-1.5" << 0;
-    QTest::newRow("de_CH comma becomes point") << "de_CH"
-                                               << "12,5"
-                                               << "12.5" << 0;
-    QTest::newRow("ar_EG point becomes Arabic mark") << "ar_EG"
-                                                     << "12.5"
-                                                     << "12\u066B5" << 0;
-    QTest::newRow("ar_EG comma becomes Arabic mark") << "ar_EG"
-                                                     << "1,5"
-                                                     << "1\u066B5" << 0;
     QTest::newRow("ar_EG letters refused") << "ar_EG"
                                            << "1x"
                                            << "1" << 1;
@@ -774,6 +762,77 @@ void TestMainWindow::typedKeyFilter() {
     *answerRefusal = nullptr;
 }
 
+void TestMainWindow::typedSeparators_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("text");
+
+    // The field after "12", the key, "5": a point or comma gives the locale's decimal mark unless
+    // it is the locale's group mark; the keypad's decimal key (a point on an American keypad, a
+    // comma on a German one) always gives the decimal mark.
+    struct LocaleRow {
+        const char *locale;
+        QString point, comma, keypad;
+    };
+    const QList<LocaleRow> locales{{"fr_FR", "12,5", "12,5", "12,5"},
+                                   {"en_US", "12.5", "12,5", "12.5"},
+                                   {"de_DE", "12.5", "12,5", "12,5"},
+                                   {"de_CH", "12.5", "12.5", "12.5"},
+                                   {"ar_EG", "12\u066B5", "12\u066B5", "12\u066B5"}};
+    for (const LocaleRow &row : locales) {
+        QTest::addRow("%s .", row.locale)
+            << row.locale << int(Qt::Key_Period) << "." << false << row.point;
+        QTest::addRow("%s ,", row.locale)
+            << row.locale << int(Qt::Key_Comma) << "," << false << row.comma;
+        QTest::addRow("%s keypad .", row.locale)
+            << row.locale << int(Qt::Key_Period) << "." << true << row.keypad;
+        QTest::addRow("%s keypad ,", row.locale)
+            << row.locale << int(Qt::Key_Comma) << "," << true << row.keypad;
+    }
+}
+
+void TestMainWindow::typedSeparators() {
+    QFETCH(QString, locale);
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(bool, keypad);
+    m_separators = LoadNumberSeparators(NamedLocaleSource(locale));
+    Type("12");
+    QTest::sendKeyEvent(QTest::Click, Amount(), Qt::Key(key), keyText,
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    Type("5");
+    QTEST(Amount()->text(), "text");
+}
+
+void TestMainWindow::typedGroupMarkIsRefused_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("en_US") << "en_US"
+                           << "1,000";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "1.000";
+}
+
+// One thousand typed with the locale's group mark is refused by the error box, as any amount
+// holding a group mark is, instead of being converted as one.
+void TestMainWindow::typedGroupMarkIsRefused() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    m_separators = LoadNumberSeparators(NamedLocaleSource(locale));
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Return), seen);
+    Type(typed);
+    QTest::keyClick(Amount(), Qt::Key_Return);
+    QCOMPARE_DIALOG(*seen,
+                    Expected::kErrorBox.WithText(
+                        QStringLiteral("'%1' is not a valid floating point value.").arg(typed)));
+    QCOMPARE(Amount()->text(), typed);
+    QCOMPARE(Result()->text(), "");
+}
+
 void TestMainWindow::typedDecimalConverts_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("result");
@@ -788,7 +847,8 @@ void TestMainWindow::typedDecimalConverts_data() {
                            << "81,99";
 }
 
-// An amount with cents typed on the keyboard converts in every locale, without an error box.
+// An amount with cents typed with the point converts, without an error box, in every locale
+// where the point is not the group mark.
 void TestMainWindow::typedDecimalConverts() {
     QFETCH(QString, locale);
     m_separators = LoadNumberSeparators(NamedLocaleSource(locale));
