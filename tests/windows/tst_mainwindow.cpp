@@ -168,49 +168,58 @@ void TestMainWindow::windowSettings() {
 
 void TestMainWindow::controlGeometry_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QRect>("geometry"); // as the layout gives it
+    QTest::addColumn<int>("widenedBy");  // pixels added to the layout's width, by the rules below
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("GroupBoxDevises") << "GroupBoxDevises" << QRect(0, 8, 145, 233) << "Devises";
-    // Under this style the two dollar captions need 1 px more, and the panel grows by 2 px so
-    // that they stay inside its frame; "&Infos pratiques" needs 2 px more.
-    QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 131, 209) << "";
+    // Widened, under Fusion at scale 1:
+    // - the eight directions by 8 in TFrmPrincipale.ui: Fusion's indicator and spacing (20 px) and
+    //   the captions in Liberation Sans need more than the layout's 113 px for the longest ones,
+    //   and the column of directions keeps one width;
+    // - by CaptionFit, which measures each caption against the room the style in effect gives it:
+    //   the two dollar captions by 1 more, their panel by 2 so that they stay inside its frame,
+    //   and "&Infos pratiques" by 2 for the button's frame.
+    QTest::newRow("GroupBoxDevises")
+        << "GroupBoxDevises" << QRect(0, 8, 145, 233) << 0 << "Devises";
+    QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 129, 209) << 2 << "";
     const QStringList captions{"Francs --> Euros",     "Euros --> Francs", "Dollars US --> Euros",
                                "Euros --> Dollars US", "Livres --> Euros", "Euros --> Livres",
                                "Yen --> Euros",        "Euros --> Yen"};
     for (int i = 0; i < kRadios.size(); ++i) {
-        const int width = captions.at(i).contains("Dollars") ? 122 : 121;
+        const int widenedBy = captions.at(i).contains("Dollars") ? 8 + 1 : 8;
         QTest::newRow(qPrintable(kRadios.at(i)))
-            << kRadios.at(i) << QRect(8, 8 + 24 * i, width, 17) << captions.at(i);
+            << kRadios.at(i) << QRect(8, 8 + 24 * i, 113, 17) << widenedBy << captions.at(i);
     }
-    QTest::newRow("BtnInfos") << "BtnInfos" << QRect(208, 224, 75, 25) << "&Infos pratiques";
-    QTest::newRow("Button1") << "Button1" << QRect(176, 256, 89, 25) << "&Quitter";
-    QTest::newRow("BtnApropos") << "BtnApropos" << QRect(160, 224, 49, 25) << "&A propos";
+    QTest::newRow("BtnInfos") << "BtnInfos" << QRect(208, 224, 73, 25) << 2 << "&Infos pratiques";
+    QTest::newRow("Button1") << "Button1" << QRect(176, 256, 89, 25) << 0 << "&Quitter";
+    QTest::newRow("BtnApropos") << "BtnApropos" << QRect(160, 224, 49, 25) << 0 << "&A propos";
     QTest::newRow("GroupBoxResultat")
-        << "GroupBoxResultat" << QRect(152, 8, 137, 209) << "Résultat";
-    QTest::newRow("EditMontantInitial") << "EditMontantInitial" << QRect(8, 48, 81, 21) << "";
-    QTest::newRow("BtnConvertir") << "BtnConvertir" << QRect(8, 152, 121, 25) << "&Convertir";
-    QTest::newRow("Button2") << "Button2" << QRect(8, 176, 121, 25) << "&Effacer";
-    QTest::newRow("EditMontantConverti2") << "EditMontantConverti2" << QRect(8, 120, 65, 21) << "";
+        << "GroupBoxResultat" << QRect(152, 8, 137, 209) << 0 << "Résultat";
+    QTest::newRow("EditMontantInitial") << "EditMontantInitial" << QRect(8, 48, 81, 21) << 0 << "";
+    QTest::newRow("BtnConvertir") << "BtnConvertir" << QRect(8, 152, 121, 25) << 0 << "&Convertir";
+    QTest::newRow("Button2") << "Button2" << QRect(8, 176, 121, 25) << 0 << "&Effacer";
+    QTest::newRow("EditMontantConverti2")
+        << "EditMontantConverti2" << QRect(8, 120, 65, 21) << 0 << "";
     // Labels size themselves to their text: only their place is fixed.
-    QTest::newRow("Label1") << "Label1" << QRect(10, 24, -1, -1) << "Montant initial :";
-    QTest::newRow("Label2") << "Label2" << QRect(11, 96, -1, -1) << "Montant converti :";
+    QTest::newRow("Label1") << "Label1" << QRect(10, 24, -1, -1) << 0 << "Montant initial :";
+    QTest::newRow("Label2") << "Label2" << QRect(11, 96, -1, -1) << 0 << "Montant converti :";
     QTest::newRow("LabelDevisesInitiales")
-        << "LabelDevisesInitiales" << QRect(104, 52, -1, -1) << "";
+        << "LabelDevisesInitiales" << QRect(104, 52, -1, -1) << 0 << "";
     QTest::newRow("LabelDevisesConverties")
-        << "LabelDevisesConverties" << QRect(104, 120, -1, -1) << "";
+        << "LabelDevisesConverties" << QRect(104, 120, -1, -1) << 0 << "";
 }
 
 void TestMainWindow::controlGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
+    QFETCH(int, widenedBy);
     QFETCH(QString, text);
     QWidget *control = Control<QWidget>(name);
     QVERIFY(control != nullptr);
     if (geometry.width() < 0) {
         QCOMPARE(control->pos(), geometry.topLeft());
     } else {
-        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->geometry(), geometry.adjusted(0, 0, widenedBy, 0));
     }
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         QCOMPARE(button->text(), text);
