@@ -17,9 +17,12 @@ std::string NoNumberMessage(std::string_view text);
 std::string FormatAmount(double value, const NumberSeparators &separators);
 
 // What the amount field does with one typed character. A typed point or comma stands for the
-// decimal mark of the separators, whatever the keyboard gives.
+// decimal mark of the separators, whatever the keyboard gives, except the one that is the group
+// mark: that one stays as typed, so that a thousand typed with its group mark is refused when read
+// instead of being read as one. The keypad's decimal key always gives the decimal mark.
+enum class KeyOrigin { MainKeys, Keypad };
 struct FilteredKey {
     char32_t key;       // the character to insert; 0 discards the keystroke
     bool refusedLetter; // the user must be told that letters are refused
 };
-FilteredKey FilterAmountKey(char32_t key, const NumberSeparators &separators);
+FilteredKey FilterAmountKey(char32_t key, KeyOrigin origin, const NumberSeparators &separators);

@@ -42,7 +42,7 @@ RoundedDigits RoundToDigits(const DecimalDigits &expansion, int count) {
 }
 
 std::string ZeroText(const NumberSeparators &separators) {
-    return "0" + separators.decimalMark + "00";
+    return "0" + separators.DecimalMark + "00";
 }
 
 std::string ScientificForm(bool negative, const RoundedDigits &rounded,
@@ -50,7 +50,7 @@ std::string ScientificForm(bool negative, const RoundedDigits &rounded,
     std::string text = negative ? "-" : "";
     text += rounded.digits[0];
     if (rounded.digits.size() > 1) {
-        text += separators.decimalMark;
+        text += separators.DecimalMark;
         text.append(rounded.digits, 1);
     }
     text += 'E';
@@ -70,12 +70,12 @@ std::string NumberForm(bool negative, const RoundedDigits &rounded,
         text += '0';
     }
     for (int i = 0; i < rounded.exponent; ++i) {
-        if (i > 0 && (rounded.exponent - i) % 3 == 0 && separators.groupMark) {
-            text += *separators.groupMark;
+        if (i > 0 && (rounded.exponent - i) % 3 == 0 && separators.GroupMark) {
+            text += *separators.GroupMark;
         }
         text += digitAt(i);
     }
-    text += separators.decimalMark;
+    text += separators.DecimalMark;
     for (int i = 0; i < kDecimals; ++i) {
         text += digitAt(rounded.exponent + i);
     }

@@ -10,19 +10,19 @@ bool IsOneCharacter(const std::optional<std::string> &item) {
 
 } // namespace
 
-NumberSeparators ReadNumberSeparators(const LocaleSource &source) {
+NumberSeparators LoadNumberSeparators(const LocaleSource &source) {
     NumberSeparators read;
     const std::optional<std::string> decimalItem = source.DecimalItem();
     // An empty decimal item also gives ".": a text needs a mark that can stand between digits,
     // and the display then writes what it reads.
     if (IsOneCharacter(decimalItem)) {
-        read.decimalMark = *decimalItem;
+        read.DecimalMark = *decimalItem;
     }
     const std::optional<std::string> thousandsItem = source.ThousandsItem();
     if (IsOneCharacter(thousandsItem)) {
-        read.groupMark = *thousandsItem;
+        read.GroupMark = *thousandsItem;
     } else if (thousandsItem && thousandsItem->empty()) {
-        read.groupMark = std::nullopt;
+        read.GroupMark = std::nullopt;
     }
     return read;
 }

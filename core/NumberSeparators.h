@@ -7,10 +7,10 @@
 
 // The decimal and thousands separators, each one character held as UTF-8.
 struct NumberSeparators {
-    std::string decimalMark = ".";
-    std::optional<std::string> groupMark = ","; // none: integer digits are not grouped
+    std::string DecimalMark = ".";
+    std::optional<std::string> GroupMark = ","; // none: integer digits are not grouped
 };
 
 // The separators a locale gives: each item that is one character, else the fallbacks; an empty
 // thousands item means no grouping.
-NumberSeparators ReadNumberSeparators(const LocaleSource &source);
+NumberSeparators LoadNumberSeparators(const LocaleSource &source);

@@ -194,7 +194,7 @@ EConvertError NoNumber(std::string_view text) {
 } // namespace
 
 double ParseAmount(std::string_view text, const NumberSeparators &separators) {
-    const std::optional<AmountSyntax> syntax = AmountScanner(text, separators.decimalMark).Scan();
+    const std::optional<AmountSyntax> syntax = AmountScanner(text, separators.DecimalMark).Scan();
     if (!syntax) {
         throw NoNumber(text);
     }

@@ -216,14 +216,14 @@ void TScrollingLabel::TimerTick() {
                 setOffset(stripWidth - 1);
             }
         }
-        emit zeroPosReached();
+        emit OnZeroPos();
     }
     update();
 }
 
 void TScrollingLabel::paintEvent(QPaintEvent *) {
     // Usually rendered already, when the label was shown or read; grab() and render() paint with
-    // no event before them, and a zeroPosReached receiver may change the caption after the tick's
+    // no event before them, and a OnZeroPos receiver may change the caption after the tick's
     // paint is queued, so a strip still out of date is rendered here.
     const RenderedStrip &strip = Strip();
     QPainter painter(this);

@@ -102,8 +102,8 @@ public:
 signals:
     // At each wrap of the offset, inside the tick and before its paint; a receiver may change
     // any property, and the tick's paint shows the result.
-    void zeroPosReached();
-    // A tick raised an error (a receiver of zeroPosReached may throw); the timer keeps ticking
+    void OnZeroPos();
+    // A tick raised an error (a receiver of OnZeroPos may throw); the timer keeps ticking
     // and the changes the tick made before the error remain.
     void tickFailed(const QString &message);
 

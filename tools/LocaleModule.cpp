@@ -42,5 +42,5 @@ std::optional<NumberSeparators> ReadUserSeparators(std::string &problem) {
         }
         return std::nullopt;
     }
-    return ReadNumberSeparators(*entry());
+    return LoadNumberSeparators(*entry());
 }

@@ -28,10 +28,10 @@ std::optional<NumberSeparators> ChosenSeparators(const CliOptions &options, std:
         separators = *user;
     }
     if (options.decimalMark) {
-        separators.decimalMark = *options.decimalMark;
+        separators.DecimalMark = *options.decimalMark;
     }
     if (options.groupMark) {
-        separators.groupMark = *options.groupMark;
+        separators.GroupMark = *options.groupMark;
     }
     return separators;
 }

@@ -15,7 +15,7 @@ struct KeyCase {
 class FilterAmountKeyTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(FilterAmountKeyTest, RefusesAsciiLettersAndPassesTheRest) {
-    const FilteredKey filtered = FilterAmountKey(GetParam().typed, kFrench);
+    const FilteredKey filtered = FilterAmountKey(GetParam().typed, KeyOrigin::MainKeys, kFrench);
     EXPECT_EQ(filtered.key, GetParam().inserted);
     EXPECT_EQ(filtered.refusedLetter, GetParam().refusedLetter);
 }
@@ -39,32 +39,40 @@ INSTANTIATE_TEST_SUITE_P(Keys, FilterAmountKeyTest,
                                          KeyCase{U'\u202F', U'\u202F', false},
                                          KeyCase{U'\u066B', U'\u066B', false}));
 
+// What the point, the comma and the keypad's decimal key insert, locale by locale (the pairs Qt
+// gives each locale). A point or comma that is the locale's group mark stays as typed.
 struct DecimalKeyCase {
     std::string name;
     NumberSeparators separators;
-    char32_t typed;
-    char32_t inserted;
+    char32_t point;  // inserted for a typed "."
+    char32_t comma;  // for a typed ","
+    char32_t keypad; // for the keypad's decimal key, whichever character it sends
 };
 
 class FilterDecimalKeyTest : public testing::TestWithParam<DecimalKeyCase> {};
 
-TEST_P(FilterDecimalKeyTest, PointAndCommaGiveTheDecimalMark) {
-    const FilteredKey filtered = FilterAmountKey(GetParam().typed, GetParam().separators);
-    EXPECT_EQ(filtered.key, GetParam().inserted);
-    EXPECT_FALSE(filtered.refusedLetter);
+TEST_P(FilterDecimalKeyTest, PointAndCommaGiveTheDecimalMarkUnlessItIsTheGroupMark) {
+    const DecimalKeyCase &row = GetParam();
+    const auto inserted = [&row](char32_t typed, KeyOrigin origin) {
+        const FilteredKey filtered = FilterAmountKey(typed, origin, row.separators);
+        EXPECT_FALSE(filtered.refusedLetter);
+        return filtered.key;
+    };
+    EXPECT_EQ(inserted(U'.', KeyOrigin::MainKeys), row.point);
+    EXPECT_EQ(inserted(U',', KeyOrigin::MainKeys), row.comma);
+    EXPECT_EQ(inserted(U'.', KeyOrigin::Keypad), row.keypad);
+    EXPECT_EQ(inserted(U',', KeyOrigin::Keypad), row.keypad);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Marks, FilterDecimalKeyTest,
-    testing::Values(DecimalKeyCase{"FrenchPoint", kFrench, U'.', U','},
-                    DecimalKeyCase{"FrenchComma", kFrench, U',', U','},
-                    DecimalKeyCase{"EnglishPoint", {".", ","}, U'.', U'.'},
-                    DecimalKeyCase{"EnglishComma", {".", ","}, U',', U'.'},
-                    DecimalKeyCase{"SwissComma", {".", "\u2019"}, U',', U'.'},
+    Locales, FilterDecimalKeyTest,
+    testing::Values(DecimalKeyCase{"fr_FR", kFrench, U',', U',', U','},
+                    DecimalKeyCase{"en_US", {".", ","}, U'.', U',', U'.'},
+                    DecimalKeyCase{"de_DE", {",", "."}, U'.', U',', U','},
+                    DecimalKeyCase{"de_CH", {".", "\u2019"}, U'.', U'.', U'.'},
                     // A mark of several bytes is still one character.
-                    DecimalKeyCase{"ArabicPoint", {"\u066B", "\u066C"}, U'.', U'\u066B'},
-                    DecimalKeyCase{"ArabicComma", {"\u066B", "\u066C"}, U',', U'\u066B'},
-                    DecimalKeyCase{"NoGrouping", {".", std::nullopt}, U',', U'.'}),
+                    DecimalKeyCase{"ar_EG", {"\u066B", "\u066C"}, U'\u066B', U'\u066B', U'\u066B'},
+                    DecimalKeyCase{"NoGrouping", {".", std::nullopt}, U'.', U'.', U'.'}),
     [](const testing::TestParamInfo<DecimalKeyCase> &row) { return row.param.name; });
 
 } // namespace

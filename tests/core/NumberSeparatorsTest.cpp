@@ -30,20 +30,20 @@ struct LocaleCase {
     std::optional<std::string> groupMark;
 };
 
-class ReadNumberSeparatorsTest : public testing::TestWithParam<LocaleCase> {};
+class LoadNumberSeparatorsTest : public testing::TestWithParam<LocaleCase> {};
 
-TEST_P(ReadNumberSeparatorsTest, TakesOneCharacterItemsAndFallsBackOtherwise) {
+TEST_P(LoadNumberSeparatorsTest, TakesOneCharacterItemsAndFallsBackOtherwise) {
     const LocaleCase &locale = GetParam();
     const NumberSeparators read =
-        ReadNumberSeparators(FakeLocaleSource(locale.decimalItem, locale.thousandsItem));
-    EXPECT_EQ(read.decimalMark, locale.decimalMark);
-    EXPECT_EQ(read.groupMark, locale.groupMark);
+        LoadNumberSeparators(FakeLocaleSource(locale.decimalItem, locale.thousandsItem));
+    EXPECT_EQ(read.DecimalMark, locale.decimalMark);
+    EXPECT_EQ(read.GroupMark, locale.groupMark);
 }
 
 const std::string kNarrowNoBreakSpace = "\u202F"; // three bytes, one character
 
 INSTANTIATE_TEST_SUITE_P(
-    Items, ReadNumberSeparatorsTest,
+    Items, LoadNumberSeparatorsTest,
     testing::Values(LocaleCase{"English", ".", ",", ".", ","},
                     LocaleCase{"French", ",", kNarrowNoBreakSpace, ",", kNarrowNoBreakSpace},
                     LocaleCase{"Arabic", "\u066B", "\u066C", "\u066B", "\u066C"},
@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"MalformedUtf8IsUnreadable", "\xE2\x80", "\xFF", ".", ","}),
     [](const testing::TestParamInfo<LocaleCase> &row) { return row.param.name; });
 
-TEST(ReadNumberSeparatorsTest, ReadingAndWritingFollowTheSeparatorsRead) {
+TEST(LoadNumberSeparatorsTest, ReadingAndWritingFollowTheSeparatorsRead) {
     const NumberSeparators french =
-        ReadNumberSeparators(FakeLocaleSource(",", kNarrowNoBreakSpace));
-    const NumberSeparators english = ReadNumberSeparators(FakeLocaleSource(".", ","));
+        LoadNumberSeparators(FakeLocaleSource(",", kNarrowNoBreakSpace));
+    const NumberSeparators english = LoadNumberSeparators(FakeLocaleSource(".", ","));
     EXPECT_EQ(ParseAmount("1234,5", french), 1234.5);
     EXPECT_EQ(FormatAmount(1234.5, french), "1" + kNarrowNoBreakSpace + "234,50");
     const ConvertOutcome converted =
@@ -74,8 +74,8 @@ TEST(ReadNumberSeparatorsTest, ReadingAndWritingFollowTheSeparatorsRead) {
 
 TEST(NumberSeparatorsTest, DefaultsAreTheFallbacks) {
     const NumberSeparators separators;
-    EXPECT_EQ(separators.decimalMark, ".");
-    EXPECT_EQ(separators.groupMark, ",");
+    EXPECT_EQ(separators.DecimalMark, ".");
+    EXPECT_EQ(separators.GroupMark, ",");
 }
 
 } // namespace

@@ -17,10 +17,10 @@ std::uint64_t Bits(double value) {
 
 NumberSeparators SeparatorsOf(const ReferenceRow &row) {
     NumberSeparators separators;
-    separators.decimalMark = row["decimal_mark"];
+    separators.DecimalMark = row["decimal_mark"];
     const auto group = row.fields.find("group_mark");
     if (group != row.fields.end()) {
-        separators.groupMark =
+        separators.GroupMark =
             group->second == "NONE" ? std::nullopt : std::optional<std::string>(group->second);
     }
     return separators;

@@ -583,7 +583,7 @@ void ScrollingLabelTest::ticks() {
     label.setGoAndBack(goAndBack);
     Offsets firings;
     int tick = 0;
-    connect(&label, &TScrollingLabel::zeroPosReached, this, [&] { firings << tick; });
+    connect(&label, &TScrollingLabel::OnZeroPos, this, [&] { firings << tick; });
 
     Offsets shown;
     Offsets steps;
@@ -622,7 +622,7 @@ void ScrollingLabelTest::narrowerRebuildThenWrap() {
     QVERIFY(GiveStripWidth(label, 131));
     label.setOffset(120);
     label.setScroll_Step(100);
-    QSignalSpy firings(&label, &TScrollingLabel::zeroPosReached);
+    QSignalSpy firings(&label, &TScrollingLabel::OnZeroPos);
 
     label.setCaption(QStringLiteral("a"));
     const int width = label.StripWidth();
@@ -642,7 +642,7 @@ void ScrollingLabelTest::zeroPosReceiverMayChangeTheCaption() {
     TScrollingLabel label;
     QVERIFY(GiveStripWidth(label, 130));
     label.setOffset(129);
-    connect(&label, &TScrollingLabel::zeroPosReached, &label,
+    connect(&label, &TScrollingLabel::OnZeroPos, &label,
             [&label] { label.setCaption(QStringLiteral("nouveau texte")); });
     QVERIFY(ShowSettled(label));
     PaintCounter painted(label);
@@ -747,7 +747,7 @@ void ScrollingLabelTest::tickErrorsAreReportedAndTicksGoOn() {
     TScrollingLabel label;
     QSignalSpy reports(&label, &TScrollingLabel::tickFailed);
     label.setScroll_Step(label.StripWidth());
-    connect(&label, &TScrollingLabel::zeroPosReached, &label, [standard] {
+    connect(&label, &TScrollingLabel::OnZeroPos, &label, [standard] {
         if (standard) {
             throw std::runtime_error("Division by zero");
         }

@@ -2,7 +2,7 @@
 # Runs the built program under a real window manager on Xvfb and checks, through what the window
 # manager publishes, how a user meets its windows: where the frames lie, which window is in front,
 # which actions the boxes offer, one taskbar entry, minimizing the program as a whole, and a close
-# request to the main window while a modal window is open; -iconic.
+# request to the main window while a modal window is open; -iconic and --iconic.
 # Usage: desktop.sh PROGRAM WINDOW_MANAGER   (metacity or openbox; starts its own Xvfb)
 set -euo pipefail
 
@@ -162,15 +162,18 @@ main=$(viewable 'Valutix v2')
 key_in "$main" ctrl+q
 await viewable 'Confirm' || fail "the quit question did not appear"
 close_ends_program "a close request while the quit question is open"
-# Started with the X toolkit's -iconic: the main window minimized, no secondary window mapped.
-LC_ALL=fr_FR.UTF-8 "$program" -iconic >"$work/program.log" 2>&1 &
-program_pid=$!
-pids+=("$program_pid")
+# Started with the X toolkit's -iconic, in either spelling: the main window minimized, no secondary
+# window mapped.
 started_iconic() {
   main=$(xdotool search --name '^Valutix v2$' | head -n 1) && [ -n "$main" ] && minimized "$main"
 }
-await started_iconic || fail "-iconic: the main window is not minimized"
-[ -z "$(xdotool search --onlyvisible --name '^(Infos Pratiques|A propos...)$')" ] ||
-  fail "-iconic: a secondary window is on the screen"
-close_ends_program "a close request to the minimized program"
+for iconic in -iconic --iconic; do
+  LC_ALL=fr_FR.UTF-8 "$program" "$iconic" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  pids+=("$program_pid")
+  await started_iconic || fail "$iconic: the main window is not minimized"
+  [ -z "$(xdotool search --onlyvisible --name '^(Infos Pratiques|A propos...)$')" ] ||
+    fail "$iconic: a secondary window is on the screen"
+  close_ends_program "a close request to the program started minimized by $iconic"
+done
 echo "$wm: frames, stacking, actions, taskbar, minimize and close while modal as expected"

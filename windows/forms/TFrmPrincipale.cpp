@@ -130,10 +130,12 @@ bool TFrmPrincipale::EditMontantInitialKeyPress(QKeyEvent *event) {
     if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
         return false;
     }
+    const KeyOrigin origin =
+        event->modifiers().testFlag(Qt::KeypadModifier) ? KeyOrigin::Keypad : KeyOrigin::MainKeys;
     QString filtered;
     bool replaced = false;
     for (const char32_t typed : event->text().toUcs4()) {
-        const FilteredKey key = FilterAmountKey(typed, m_separators);
+        const FilteredKey key = FilterAmountKey(typed, origin, m_separators);
         if (key.refusedLetter) {
             ShowInformation(
                 QStringLiteral("Vous ne pouvez pas saisir de lettres, uniquement des chiffres. "));

@@ -7,7 +7,9 @@ bool TakeIconicOption(int &argc, char **argv) {
     char **end = argv + argc;
     // argv[argc] stays the null pointer that ends the list.
     char **kept = std::remove_if(argv + std::min(argc, 1), end, [](const char *argument) {
-        return std::string_view(argument) == "-iconic";
+        // With one dash or two, as Qt reads its own options.
+        const std::string_view word(argument);
+        return word == "-iconic" || word == "--iconic";
     });
     const bool found = kept != end;
     argc = static_cast<int>(kept - argv);

@@ -40,7 +40,7 @@ ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSourc
                                        bool styleNamed)
     : QApplication(argc, argv)
     , m_locale(locale)
-    , m_separators(ReadNumberSeparators(locale)) {
+    , m_separators(LoadNumberSeparators(locale)) {
     if (!styleNamed) {
         UseProgramStyle();
     }
@@ -89,7 +89,7 @@ bool ValutixApplication::notify(QObject *receiver, QEvent *event) {
 
 bool ValutixApplication::event(QEvent *event) {
     if (event->type() == QEvent::LocaleChange) {
-        m_separators = ReadNumberSeparators(m_locale);
+        m_separators = LoadNumberSeparators(m_locale);
     }
     return QApplication::event(event);
 }

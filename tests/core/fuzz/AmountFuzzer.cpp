@@ -45,7 +45,7 @@ void CheckFormat(double value, const NumberSeparators &separators) {
         Fail("display text longer than 13 characters", text);
     }
     NumberSeparators ungrouped = separators;
-    ungrouped.groupMark = std::nullopt;
+    ungrouped.GroupMark = std::nullopt;
     const std::string plain = FormatAmount(value, ungrouped);
     try {
         ParseAmount(plain, ungrouped);
@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string text(reinterpret_cast<const char *>(data + kHeader), size - kHeader);
     CheckParseAndConvert(text, direction, separators);
     for (const unsigned char byte : text) {
-        FilterAmountKey(byte, separators);
+        FilterAmountKey(byte, KeyOrigin::MainKeys, separators);
+        FilterAmountKey(byte, KeyOrigin::Keypad, separators);
     }
     return 0;
 }

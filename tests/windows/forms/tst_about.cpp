@@ -127,17 +127,23 @@ private slots:
 
     void controlGeometry_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("rect");
-        QTest::newRow("heading") << u"Label3"_s << QRect(40, 8, 88, 19);
-        QTest::newRow("close button") << u"BitBtn1"_s << QRect(64, 120, 75, 25);
-        QTest::newRow("memo") << u"Memo1"_s << QRect(0, 160, 193, 129);
+        QTest::addColumn<QRect>("rect");    // as the layout gives it
+        QTest::addColumn<int>("widenedBy"); // pixels added to the layout's width, under Fusion
+        QTest::newRow("heading") << u"Label3"_s << QRect(40, 8, 88, 19) << 0;
+        QTest::newRow("close button") << u"BitBtn1"_s << QRect(64, 120, 75, 25) << 0;
+        // Widened by 16 in TFrmAbout.ui: the box, its spacing and the caption in Liberation Sans
+        // need more than the layout's 137 px by Qt's own measure (the size hint: 138 under Fusion,
+        // 143 under Adwaita); CaptionFit, which measures the caption's room alone, adds nothing.
+        QTest::newRow("check box") << u"CheckBox1"_s << QRect(8, 88, 137, 17) << 16;
+        QTest::newRow("memo") << u"Memo1"_s << QRect(0, 160, 193, 129) << 0;
     }
 
     void controlGeometry() {
         QFETCH(QString, name);
         QFETCH(QRect, rect);
+        QFETCH(int, widenedBy);
         TFrmAbout about;
-        QCOMPARE(about.findChild<QWidget *>(name)->geometry(), rect);
+        QCOMPARE(about.findChild<QWidget *>(name)->geometry(), rect.adjusted(0, 0, widenedBy, 0));
     }
 
     // Labels and the check box show their whole text inside the window, on its lines.

@@ -90,6 +90,10 @@ private slots:
     void radioArrowsWrap();
     void typedKeyFilter_data();
     void typedKeyFilter();
+    void typedSeparators_data();
+    void typedSeparators();
+    void typedGroupMarkIsRefused_data();
+    void typedGroupMarkIsRefused();
     void typedDecimalConverts_data();
     void typedDecimalConverts();
     void pasteIsNotFiltered();
@@ -165,49 +169,58 @@ void TestMainWindow::windowSettings() {
 
 void TestMainWindow::controlGeometry_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QRect>("geometry"); // as the layout gives it
+    QTest::addColumn<int>("widenedBy");  // pixels added to the layout's width, by the rules below
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("GroupBoxDevises") << "GroupBoxDevises" << QRect(0, 8, 145, 233) << "Devises";
-    // Under this style the two dollar captions need 1 px more, and the panel grows by 2 px so
-    // that they stay inside its frame; "&Infos pratiques" needs 2 px more.
-    QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 131, 209) << "";
+    // Widened, under Fusion at scale 1:
+    // - the eight directions by 8 in TFrmPrincipale.ui: Fusion's indicator and spacing (20 px) and
+    //   the captions in Liberation Sans need more than the layout's 113 px for the longest ones,
+    //   and the column of directions keeps one width;
+    // - by CaptionFit, which measures each caption against the room the style in effect gives it:
+    //   the two dollar captions by 1 more, their panel by 2 so that they stay inside its frame,
+    //   and "&Infos pratiques" by 2 for the button's frame.
+    QTest::newRow("GroupBoxDevises")
+        << "GroupBoxDevises" << QRect(0, 8, 145, 233) << 0 << "Devises";
+    QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 129, 209) << 2 << "";
     const QStringList captions{"Francs --> Euros",     "Euros --> Francs", "Dollars US --> Euros",
                                "Euros --> Dollars US", "Livres --> Euros", "Euros --> Livres",
                                "Yen --> Euros",        "Euros --> Yen"};
     for (int i = 0; i < kRadios.size(); ++i) {
-        const int width = captions.at(i).contains("Dollars") ? 122 : 121;
+        const int widenedBy = captions.at(i).contains("Dollars") ? 8 + 1 : 8;
         QTest::newRow(qPrintable(kRadios.at(i)))
-            << kRadios.at(i) << QRect(8, 8 + 24 * i, width, 17) << captions.at(i);
+            << kRadios.at(i) << QRect(8, 8 + 24 * i, 113, 17) << widenedBy << captions.at(i);
     }
-    QTest::newRow("BtnInfos") << "BtnInfos" << QRect(208, 224, 75, 25) << "&Infos pratiques";
-    QTest::newRow("Button1") << "Button1" << QRect(176, 256, 89, 25) << "&Quitter";
-    QTest::newRow("BtnApropos") << "BtnApropos" << QRect(160, 224, 49, 25) << "&A propos";
+    QTest::newRow("BtnInfos") << "BtnInfos" << QRect(208, 224, 73, 25) << 2 << "&Infos pratiques";
+    QTest::newRow("Button1") << "Button1" << QRect(176, 256, 89, 25) << 0 << "&Quitter";
+    QTest::newRow("BtnApropos") << "BtnApropos" << QRect(160, 224, 49, 25) << 0 << "&A propos";
     QTest::newRow("GroupBoxResultat")
-        << "GroupBoxResultat" << QRect(152, 8, 137, 209) << "Résultat";
-    QTest::newRow("EditMontantInitial") << "EditMontantInitial" << QRect(8, 48, 81, 21) << "";
-    QTest::newRow("BtnConvertir") << "BtnConvertir" << QRect(8, 152, 121, 25) << "&Convertir";
-    QTest::newRow("Button2") << "Button2" << QRect(8, 176, 121, 25) << "&Effacer";
-    QTest::newRow("EditMontantConverti2") << "EditMontantConverti2" << QRect(8, 120, 65, 21) << "";
+        << "GroupBoxResultat" << QRect(152, 8, 137, 209) << 0 << "Résultat";
+    QTest::newRow("EditMontantInitial") << "EditMontantInitial" << QRect(8, 48, 81, 21) << 0 << "";
+    QTest::newRow("BtnConvertir") << "BtnConvertir" << QRect(8, 152, 121, 25) << 0 << "&Convertir";
+    QTest::newRow("Button2") << "Button2" << QRect(8, 176, 121, 25) << 0 << "&Effacer";
+    QTest::newRow("EditMontantConverti2")
+        << "EditMontantConverti2" << QRect(8, 120, 65, 21) << 0 << "";
     // Labels size themselves to their text: only their place is fixed.
-    QTest::newRow("Label1") << "Label1" << QRect(10, 24, -1, -1) << "Montant initial :";
-    QTest::newRow("Label2") << "Label2" << QRect(11, 96, -1, -1) << "Montant converti :";
+    QTest::newRow("Label1") << "Label1" << QRect(10, 24, -1, -1) << 0 << "Montant initial :";
+    QTest::newRow("Label2") << "Label2" << QRect(11, 96, -1, -1) << 0 << "Montant converti :";
     QTest::newRow("LabelDevisesInitiales")
-        << "LabelDevisesInitiales" << QRect(104, 52, -1, -1) << "";
+        << "LabelDevisesInitiales" << QRect(104, 52, -1, -1) << 0 << "";
     QTest::newRow("LabelDevisesConverties")
-        << "LabelDevisesConverties" << QRect(104, 120, -1, -1) << "";
+        << "LabelDevisesConverties" << QRect(104, 120, -1, -1) << 0 << "";
 }
 
 void TestMainWindow::controlGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
+    QFETCH(int, widenedBy);
     QFETCH(QString, text);
     QWidget *control = Control<QWidget>(name);
     QVERIFY(control != nullptr);
     if (geometry.width() < 0) {
         QCOMPARE(control->pos(), geometry.topLeft());
     } else {
-        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->geometry(), geometry.adjusted(0, 0, widenedBy, 0));
     }
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         QCOMPARE(button->text(), text);
@@ -724,22 +737,6 @@ void TestMainWindow::typedKeyFilter_data() {
     QTest::newRow("accented letter passes") << "fr_FR"
                                             << "é"
                                             << "é" << 0;
-    // Where the decimal mark is not the comma, both keys give the locale's mark.
-    QTest::newRow("en_US point stays") << "en_US"
-                                       << "12.5"
-                                       << "12.5" << 0;
-    QTest::newRow("en_US comma becomes point") << "en_US"
-                                               << "-1,5"
-                                               << "-1.5" << 0;
-    QTest::newRow("de_CH comma becomes point") << "de_CH"
-                                               << "12,5"
-                                               << "12.5" << 0;
-    QTest::newRow("ar_EG point becomes Arabic mark") << "ar_EG"
-                                                     << "12.5"
-                                                     << "12\u066B5" << 0;
-    QTest::newRow("ar_EG comma becomes Arabic mark") << "ar_EG"
-                                                     << "1,5"
-                                                     << "1\u066B5" << 0;
     QTest::newRow("ar_EG letters refused") << "ar_EG"
                                            << "1x"
                                            << "1" << 1;
@@ -749,7 +746,7 @@ void TestMainWindow::typedKeyFilter() {
     QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(int, refusals);
-    m_separators = ReadNumberSeparators(NamedLocaleSource(locale));
+    m_separators = LoadNumberSeparators(NamedLocaleSource(locale));
     // Each refusal shows the information dialog once, before the next key is typed.
     auto seenRefusals = std::make_shared<int>(0);
     auto answerRefusal = std::make_shared<std::function<void()>>();
@@ -775,6 +772,77 @@ void TestMainWindow::typedKeyFilter() {
     *answerRefusal = nullptr;
 }
 
+void TestMainWindow::typedSeparators_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("text");
+
+    // The field after "12", the key, "5": a point or comma gives the locale's decimal mark unless
+    // it is the locale's group mark; the keypad's decimal key (a point on an American keypad, a
+    // comma on a German one) always gives the decimal mark.
+    struct LocaleRow {
+        const char *locale;
+        QString point, comma, keypad;
+    };
+    const QList<LocaleRow> locales{{"fr_FR", "12,5", "12,5", "12,5"},
+                                   {"en_US", "12.5", "12,5", "12.5"},
+                                   {"de_DE", "12.5", "12,5", "12,5"},
+                                   {"de_CH", "12.5", "12.5", "12.5"},
+                                   {"ar_EG", "12\u066B5", "12\u066B5", "12\u066B5"}};
+    for (const LocaleRow &row : locales) {
+        QTest::addRow("%s .", row.locale)
+            << row.locale << int(Qt::Key_Period) << "." << false << row.point;
+        QTest::addRow("%s ,", row.locale)
+            << row.locale << int(Qt::Key_Comma) << "," << false << row.comma;
+        QTest::addRow("%s keypad .", row.locale)
+            << row.locale << int(Qt::Key_Period) << "." << true << row.keypad;
+        QTest::addRow("%s keypad ,", row.locale)
+            << row.locale << int(Qt::Key_Comma) << "," << true << row.keypad;
+    }
+}
+
+void TestMainWindow::typedSeparators() {
+    QFETCH(QString, locale);
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(bool, keypad);
+    m_separators = LoadNumberSeparators(NamedLocaleSource(locale));
+    Type("12");
+    QTest::sendKeyEvent(QTest::Click, Amount(), Qt::Key(key), keyText,
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    Type("5");
+    QTEST(Amount()->text(), "text");
+}
+
+void TestMainWindow::typedGroupMarkIsRefused_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("en_US") << "en_US"
+                           << "1,000";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "1.000";
+}
+
+// One thousand typed with the locale's group mark is refused by the error box, as any amount
+// holding a group mark is, instead of being converted as one.
+void TestMainWindow::typedGroupMarkIsRefused() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    m_separators = LoadNumberSeparators(NamedLocaleSource(locale));
+    auto seen = std::make_shared<DialogSeen>();
+    AnswerNextDialog(PressKey(Qt::Key_Return), seen);
+    Type(typed);
+    QTest::keyClick(Amount(), Qt::Key_Return);
+    QCOMPARE_DIALOG(*seen,
+                    Expected::kErrorBox.WithText(
+                        QStringLiteral("'%1' is not a valid floating point value.").arg(typed)));
+    QCOMPARE(Amount()->text(), typed);
+    QCOMPARE(Result()->text(), "");
+}
+
 void TestMainWindow::typedDecimalConverts_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("result");
@@ -789,10 +857,11 @@ void TestMainWindow::typedDecimalConverts_data() {
                            << "81,99";
 }
 
-// An amount with cents typed on the keyboard converts in every locale, without an error box.
+// An amount with cents typed with the point converts, without an error box, in every locale
+// where the point is not the group mark.
 void TestMainWindow::typedDecimalConverts() {
     QFETCH(QString, locale);
-    m_separators = ReadNumberSeparators(NamedLocaleSource(locale));
+    m_separators = LoadNumberSeparators(NamedLocaleSource(locale));
     // Answers an error box, should one come, so that the test goes on to fail.
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);

@@ -279,7 +279,7 @@ void TestMarquee::scrollsWhileModalWindowIsOpen() {
 void TestMarquee::tickErrorReachesErrorBox() {
     ShowWindow();
     int failures = 0;
-    connect(m_label, &TScrollingLabel::zeroPosReached, this, [&failures] {
+    connect(m_label, &TScrollingLabel::OnZeroPos, this, [&failures] {
         if (++failures == 1) {
             throw std::runtime_error("Le défilement a échoué");
         }

@@ -89,20 +89,20 @@ void TestApplication::identity() {
 }
 
 void TestApplication::separatorsLoadedAtStart() {
-    QCOMPARE(m_application.Separators().decimalMark, ",");
-    QCOMPARE(m_application.Separators().groupMark, std::optional<std::string>(" "));
+    QCOMPARE(m_application.Separators().DecimalMark, ",");
+    QCOMPARE(m_application.Separators().GroupMark, std::optional<std::string>(" "));
 }
 
 void TestApplication::localeChangeReloadsSeparators() {
     m_locale.Set(".", "");
-    QCOMPARE(m_application.Separators().decimalMark, ",");
+    QCOMPARE(m_application.Separators().DecimalMark, ",");
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(m_application.Separators().decimalMark, ".");
-    QCOMPARE(m_application.Separators().groupMark, std::nullopt);
+    QCOMPARE(m_application.Separators().DecimalMark, ".");
+    QCOMPARE(m_application.Separators().GroupMark, std::nullopt);
     m_locale.Set(",", " ");
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(m_application.Separators().decimalMark, ",");
+    QCOMPARE(m_application.Separators().DecimalMark, ",");
 }
 
 void TestApplication::mainWindowFollowsALocaleChange() {

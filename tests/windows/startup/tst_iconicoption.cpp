@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// "-iconic" leaves the arguments wherever it stands; every other argument stays, in its order.
+// "-iconic" or "--iconic" leaves the arguments wherever it stands; every other argument stays, in
+// its order.
 class TestIconicOption : public QObject {
     Q_OBJECT
 
@@ -22,8 +23,10 @@ private slots:
             << QStringList{"valutix", "-style", "Fusion", "--version"};
         QTest::newRow("twice") << QStringList{"valutix", "-iconic", "-iconic"} << true
                                << QStringList{"valutix"};
-        QTest::newRow("long form is not it")
-            << QStringList{"valutix", "--iconic"} << false << QStringList{"valutix", "--iconic"};
+        QTest::newRow("two dashes") << QStringList{"valutix", "--iconic", "-style", "Fusion"}
+                                    << true << QStringList{"valutix", "-style", "Fusion"};
+        QTest::newRow("both spellings")
+            << QStringList{"valutix", "--iconic", "-iconic"} << true << QStringList{"valutix"};
         QTest::newRow("program named so")
             << QStringList{"-iconic"} << false << QStringList{"-iconic"};
     }
