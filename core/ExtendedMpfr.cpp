@@ -4,6 +4,7 @@
 #include "RateCache.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint> // before mpfr.h, which then declares mpfr_set_uj
 #include <cstdlib>
@@ -59,6 +60,51 @@ private:
     mpfr_exp_t m_greatest;
 };
 
+// An operand of at most 64 significant bits, an amount or a whole number, set exactly. Where
+// MPFR's limbs are 64 bits it is written into one limb of its own through MPFR's custom interface,
+// without the calls (and the thread-local state they read) that mpfr_set_d and mpfr_set_uj make.
+class ExactOperand {
+public:
+    ExactOperand() { mpfr_init2(m_fallback, kPrecision); }
+    ~ExactOperand() { mpfr_clear(m_fallback); }
+    ExactOperand(const ExactOperand &) = delete;
+    ExactOperand &operator=(const ExactOperand &) = delete;
+
+    mpfr_srcptr Set(double value) {
+#if GMP_NUMB_BITS == 64
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
+        // Normal doubles only: 1.f x 2^(E-1023) is 0.1f x 2^(E-1022).
+        if (biasedExponent != 0 && biasedExponent != 0x7FF) {
+            m_limb = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) << 11;
+            const int kind = (bits >> 63) != 0 ? -MPFR_REGULAR_KIND : MPFR_REGULAR_KIND;
+            mpfr_custom_init_set(m_value, kind, biasedExponent - 1022, kPrecision, &m_limb);
+            return m_value;
+        }
+#endif
+        mpfr_set_d(m_fallback, value, MPFR_RNDN);
+        return m_fallback;
+    }
+
+    // `whole` is not zero.
+    mpfr_srcptr Set(std::uint64_t whole) {
+#if GMP_NUMB_BITS == 64
+        const int shift = std::countl_zero(whole);
+        m_limb = whole << shift;
+        mpfr_custom_init_set(m_value, MPFR_REGULAR_KIND, 64 - shift, kPrecision, &m_limb);
+        return m_value;
+#else
+        mpfr_set_uj(m_fallback, whole, MPFR_RNDN);
+        return m_fallback;
+#endif
+    }
+
+private:
+    mp_limb_t m_limb = 0;
+    mpfr_t m_value; // only ever points at m_limb
+    mpfr_t m_fallback;
+};
+
 // Everything a call needs, made once per thread, as MPFR keeps its own state per thread.
 struct Workspace {
     Workspace() {
@@ -69,6 +115,7 @@ struct Workspace {
     }
 
     ExtendedVariable result;
+    ExactOperand operand;
     std::array<ExtendedVariable, ExactDecimal::kLargestPower + 1> powersOfTen;
     RateCache<ExtendedVariable> rates;
     std::string plain; // the text of a long number, its storage reused
@@ -83,13 +130,17 @@ Workspace &ThreadWorkspace() {
 // infinity beyond its range.
 void ReadInto(mpfr_ptr target, const DecimalNumber &number, Workspace &workspace) {
     if (const std::optional<ExactDecimal> exact = number.Exact()) {
-        mpfr_set_uj(target, exact->whole, MPFR_RNDN); // 64 bits: exact
+        if (exact->whole == 0) {
+            mpfr_set_zero(target, 1);
+            return;
+        }
+        mpfr_srcptr whole = workspace.operand.Set(exact->whole);
         mpfr_srcptr power =
             workspace.powersOfTen[static_cast<std::size_t>(std::abs(exact->power))].get();
         if (exact->power >= 0) {
-            mpfr_mul(target, target, power, MPFR_RNDN);
+            mpfr_mul(target, whole, power, MPFR_RNDN);
         } else {
-            mpfr_div(target, target, power, MPFR_RNDN);
+            mpfr_div(target, whole, power, MPFR_RNDN);
         }
         return;
     }
@@ -142,10 +193,11 @@ double ExtendedMpfr::Scale(double amount, const DecimalNumber &rate, bool divide
     const ExtendedVariable &rateValue = workspace.rates.Find(
         rate, [&](ExtendedVariable &value) { ReadInto(value.get(), rate, workspace); });
     mpfr_ptr result = workspace.result.get();
+    mpfr_srcptr exactAmount = workspace.operand.Set(amount);
     if (divides) {
-        mpfr_d_div(result, amount, rateValue.get(), MPFR_RNDN);
+        mpfr_div(result, exactAmount, rateValue.get(), MPFR_RNDN);
     } else {
-        mpfr_mul_d(result, rateValue.get(), amount, MPFR_RNDN);
+        mpfr_mul(result, exactAmount, rateValue.get(), MPFR_RNDN);
     }
     return Narrow(result);
 }
