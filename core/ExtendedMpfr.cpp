@@ -100,8 +100,10 @@ public:
     }
 
 private:
+#if GMP_NUMB_BITS == 64
     mp_limb_t m_limb = 0;
     mpfr_t m_value; // only ever points at m_limb
+#endif
     mpfr_t m_fallback;
 };
 
