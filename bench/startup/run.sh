@@ -35,6 +35,7 @@ empty=$build/yardsticks/minimal-window
 same=$build/yardsticks/same-widgets
 stamp=$build/yardsticks/first-paint
 
+# shellcheck source=scripts/xvfb-session.sh
 source scripts/xvfb-session.sh
 
 export QT_LOGGING_RULES="qt.widgets.painting=true"
@@ -51,31 +52,13 @@ start_stamped() {
   fi
 }
 
-# settle PID: returns once the program's main thread sleeps in poll() at two looks in a row: its event loop
-# waits for input, which it does only when no posted event (no work queued behind the first paint) is left.
-# Gives up after 10 s.
-settle() {
-  local pid=$1 waiting=0 deadline=$((SECONDS + 10))
-  while ((waiting < 2)); do
-    sleep 0.01
-    if [[ $(<"/proc/$pid/wchan") == *poll* ]]; then
-      waiting=$((waiting + 1))
-    else
-      waiting=0
-    fi
-    if ((SECONDS >= deadline)); then
-      echo "process $pid did not settle" >&2
-      return 1
-    fi
-  done
-}
-
 # One run of a command line: prints "MILLISECONDS KILOBYTES".
 measure() {
   local platform=$1 micros pid launcher peak
   shift
   QT_QPA_PLATFORM=$platform start_stamped "$@" </dev/null
-  settle "$pid" || { kill "$pid"; return 1; }
+  # Once its event loop waits for input, the program has done the work queued behind the first paint.
+  poll 10 "process $pid to settle" idle "$pid" || { kill "$pid"; return 1; }
   peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
   wait "$launcher" || true # the program was ended by the signal, as intended
