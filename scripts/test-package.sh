@@ -16,8 +16,8 @@ if [ "${1:-}" = --quick ]; then
   shift
 fi
 cd "$(dirname "$0")/.."
-# shellcheck source=scripts/lib/wait.sh
-source scripts/lib/wait.sh
+# shellcheck source=scripts/wait.sh
+source scripts/wait.sh
 deb=${1:-$(bash scripts/package.sh)}
 deb=$(realpath "$deb")
 

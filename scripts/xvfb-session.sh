@@ -1,10 +1,10 @@
 # shellcheck shell=bash
 # Sourced by scripts that need an X server: starts Xvfb on a free display, exports DISPLAY and makes a
-# scratch folder $work; the server and the folder go away when the script exits (lib/wait.sh's
+# scratch folder $work; the server and the folder go away when the script exits (wait.sh's
 # on_exit: the script adds what it starts, which ends first). Its screen is 1024x768 unless
 # xvfb_screen (WIDTHxHEIGHTxDEPTH) names another.
-# shellcheck source=scripts/lib/wait.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/wait.sh"
+# shellcheck source=scripts/wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 work=$(mktemp -d)
 on_exit rm -rf "$work"
 # Xvfb writes the number of the display it picked to the descriptor given.

@@ -19,6 +19,12 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/or
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 log=$work/orca.log
 
+# keyboard_left WINDOW: whether the X keyboard focus is on another window.
+keyboard_left() {
+  local focus
+  focus=$(xdotool getwindowfocus) && [ "$focus" != "$1" ]
+}
+
 owned() { # BUS-OPTION NAME
   dbus-send "$1" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
     "string:$2" 2>/dev/null | grep -q true
@@ -101,6 +107,9 @@ hear "Montant initial"
 # Converting nothing: the message box is read.
 xdotool key Return
 hear "Vous devez saisir un chiffre"
+# Orca reads the box as it is shown, which may be before it has the keyboard: a key that came
+# sooner would reach the blocked main window and be lost.
+poll --while "$program_pid" 20 "the message box to take the keyboard" keyboard_left "$main"
 xdotool key Return
 hear "Montant initial"
 

@@ -9,8 +9,8 @@ program=$1
 locale=${2:-fr_FR.UTF-8}
 typed=${3:-100}
 expected=${4:-655,96 FRF}
-# shellcheck source=scripts/lib/wait.sh
-source "$(dirname "$0")/../../scripts/lib/wait.sh"
+# shellcheck source=scripts/wait.sh
+source "$(dirname "$0")/../../scripts/wait.sh"
 
 LC_ALL=$locale "$program" &
 pid=$!

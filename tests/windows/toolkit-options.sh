@@ -4,8 +4,8 @@
 # centres it).
 # Usage: xvfb-run -a toolkit-options.sh PROGRAM
 set -euo pipefail
-# shellcheck source=scripts/lib/wait.sh
-source "$(dirname "$0")/../../scripts/lib/wait.sh"
+# shellcheck source=scripts/wait.sh
+source "$(dirname "$0")/../../scripts/wait.sh"
 
 "$1" -qwindowgeometry +123+45 -style Windows &
 pid=$!

@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Sourced by every script that starts programs and waits on them (scripts/, tests/**/*.sh, bench/):
+# Sourced, like xvfb-session.sh and weston-session.sh, by every script that starts programs and
+# waits on them (scripts/, tests/**/*.sh, bench/):
 #   poll         waits for a condition, bounded in time, and gives up at once when the program it
 #                waits on has ended;
 #   main_window  waits for the program's main window on the X server and prints its id;
