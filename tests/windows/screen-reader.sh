@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A blind user's session with the real Orca screen reader: its own AT-SPI bus and registry, Orca
 # with speech sent nowhere and its debug log on, Valutix driven with xdotool in an X server. Each
-# step waits, up to twenty seconds, for the lines Orca speaks in answer, in order.
+# step waits, up to thirty seconds, for the lines Orca speaks in answer, in order.
 # Usage: dbus-run-session -- screen-reader.sh PROGRAM
 set -euo pipefail
 
@@ -35,7 +35,8 @@ spoken() {
   grep -a -F "SPEECH OUTPUT: " "$log" 2>/dev/null | sed -E "s/^.*SPEECH OUTPUT: '(.*)' ?\{.*$/\1/" || true
 }
 
-# Waits for Orca to say TEXT in a line after the last one heard; with -x, TEXT is the whole line.
+# Waits for Orca to say TEXT in a line after the last one heard, 30 s at most unless hear_within
+# says otherwise; with -x, TEXT is the whole line.
 heard=0
 found_after_heard() { # GREP-OPTIONS TEXT
   local line
@@ -48,7 +49,7 @@ hear() {
     options=-x
     shift
   fi
-  if ! poll --while "$speaker" 20 "Orca to say \"$1\"" found_after_heard "$options" "$1"; then
+  if ! poll --while "$speaker" "${hear_within:-30}" "Orca to say \"$1\"" found_after_heard "$options" "$1"; then
     echo "after what was heard, Orca said:" >&2
     spoken | tail -n "+$((heard + 1))" >&2
     exit 1
@@ -70,7 +71,9 @@ poll --while "$!" 20 "the accessibility registry" owned "--bus=$bus" org.a11y.at
 LC_ALL=C.UTF-8 LANGUAGE=fr /usr/bin/python3 "$here/orca-with-log.py" "$log" "$work/orca" >"$work/orca.out" 2>&1 &
 speaker=$!
 on_exit kill -KILL "$speaker"
-hear "Lecteur d’écran activé"
+# Orca's start, a few seconds on an idle machine, takes half a minute when other work keeps both
+# cores busy.
+hear_within=90 hear "Lecteur d’écran activé"
 
 LC_ALL=fr_FR.UTF-8 "$program" >"$work/valutix.log" 2>&1 &
 program_pid=$!
