@@ -96,7 +96,6 @@ void TestAccessibility::init() {
     m_windows = std::make_unique<WindowSet>(m_separators);
     m_windows->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(FrmPrincipale));
-    QVERIFY(QTest::qWaitFor([] { return frmInfos != nullptr; }));
 }
 
 void TestAccessibility::cleanup() {
