@@ -53,6 +53,8 @@ CliRun RunCli(const std::string &locale, const std::vector<std::string> &argumen
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadFile(errorPath);
+    std::remove(inputPath.c_str());
+    std::remove(errorPath.c_str());
     return run;
 }
 
