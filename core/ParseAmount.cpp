@@ -113,5 +113,13 @@ double ParseAmount(std::string_view text, const NumberSeparators &separators) {
 }
 
 std::string NoNumberMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string(...) for an overlapping
+    // copy (GCC bug 105329, a false -Wrestrict).
+    constexpr std::string_view kTail = "' is not a valid floating point value";
+    std::string message;
+    message.reserve(1 + text.size() + kTail.size());
+    message += '\'';
+    message += text;
+    message += kTail;
+    return message;
 }

@@ -133,8 +133,7 @@ private:
     };
 
     void ClearBackground();
-    // Gives the strip's font the face named, or its installed substitute. Done only when the
-    // name changes: finding the installed face reads the whole font list.
+    // Gives the strip's font the face named, cut to the longest name a face can have.
     void FollowFaceName();
     // Takes the strip's inputs as they are now and puts the strip out of date.
     void InvalidateStrip();

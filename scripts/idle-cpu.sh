@@ -13,33 +13,28 @@ seconds=${2:-30}
 cd "$(dirname "$0")/.."
 binary=${binary:-$PWD/build/release/windows/valutix}
 
+# shellcheck source=scripts/xvfb-session.sh
 source scripts/xvfb-session.sh
 export QT_QPA_PLATFORM=xcb LANG=fr_FR.UTF-8
 
 "$binary" >"$work/valutix.log" 2>&1 &
 program_pid=$!
-trap 'kill "$program_pid" "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+on_exit end_process "$program_pid"
 
-if ! main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Valutix v2$' | head -n 1); then
-  echo "the main window did not appear" >&2
+if ! main=$(main_window --while "$program_pid"); then
   cat "$work/valutix.log" >&2
   exit 1
 fi
-sleep 3 # start-up work and first paints are not idle time
+# Start-up work and first paints are not idle time.
+poll --while "$program_pid" 20 "the program to go idle" idle "$program_pid"
 
 # The marquee must be moving, or the sample says nothing about it.
 import -window "$main" "rgb:$work/before.rgb"
-moved=false
-for _ in $(seq 50); do
-  import -window "$main" "rgb:$work/after.rgb"
-  if ! cmp -s "$work/before.rgb" "$work/after.rgb"; then
-    moved=true
-    break
-  fi
-  sleep 0.1
-done
-if [ "$moved" = false ]; then
-  echo "the main window did not change in 5 s: is the marquee scrolling?" >&2
+changed() {
+  import -window "$main" "rgb:$work/after.rgb" && ! cmp -s "$work/before.rgb" "$work/after.rgb"
+}
+if ! poll --while "$program_pid" 5 "the main window to change" changed; then
+  echo "is the marquee scrolling?" >&2
   exit 1
 fi
 

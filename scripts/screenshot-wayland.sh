@@ -11,6 +11,7 @@ fi
 cd "$(dirname "$0")/.."
 binary=${binary:-$PWD/build/release/windows/valutix}
 mkdir -p docs
+# shellcheck source=scripts/weston-session.sh
 source scripts/weston-session.sh
 
 # screenshot NAME: the whole output as $work/NAME.png (the screenshooter saves into its folder).
@@ -20,9 +21,11 @@ screenshot() {
 }
 
 QT_QPA_PLATFORM=wayland LC_ALL=fr_FR.UTF-8 "$binary" >/dev/null 2>&1 &
-until_true 20 "the main window" client_titled "Valutix v2" >/dev/null
-client=$(client_titled "Valutix v2")
-until_true 20 "the focus in the main window" focus_is_on "$client"
+program_pid=$!
+on_exit end_process "$program_pid"
+poll --while "$program_pid" 20 "the main window" client_titled "$main_title"
+client=$(client_titled "$main_title")
+poll --while "$program_pid" 20 "the focus in the main window" focus_is_on "$client"
 xdotool type --delay 50 100
 xdotool key Return
 # Weston's pointer to the top left corner of the output, where it never places a window.

@@ -13,16 +13,9 @@ mkdir -p docs
 
 # Room for the main window at twice the density, at its place.
 xvfb_screen=1600x1280x24
+# shellcheck source=scripts/xvfb-session.sh
 source scripts/xvfb-session.sh
 export QT_QPA_PLATFORM=xcb LANG=fr_FR.UTF-8
-
-# window_titled TITLE: the id of the visible window titled TITLE, waiting for it to appear.
-window_titled() {
-  if ! timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; then
-    echo "no window titled \"$1\" appeared" >&2
-    return 1
-  fi
-}
 
 # drawn ID: whether the window shows its controls, not a bare fill.
 drawn() {
@@ -38,16 +31,6 @@ settled() {
     cmp -s "$work/first.rgb" "$work/second.rgb"
 }
 
-# await SECONDS COMMAND...: runs COMMAND until it succeeds, for at most SECONDS.
-await() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
-
 # shot FILE TITLE [KEY...]: starts the program, presses the keys in its main window, waits for the
 # window titled TITLE, saves it as docs/FILE.png and ends the program. With style=NAME before it,
 # the program starts with -style NAME; other variables before it (QT_...) reach the program too.
@@ -56,28 +39,28 @@ shot() {
   shift 2
   "$binary" ${style:+-style "$style"} >/dev/null 2>&1 &
   program_pid=$!
-  main=$(window_titled "Valutix v2")
+  on_exit end_process "$program_pid"
+  main=$(main_window --while "$program_pid")
   if [ $# -gt 0 ]; then
     xdotool windowfocus --sync "$main" key --delay 100 "$@"
   fi
-  window=$(window_titled "$title")
-  await 20 drawn "$window" || echo "docs/$file.png: the window shows no controls" >&2
-  if [ "$title" != "Valutix v2" ]; then
-    await 20 settled "$window" || echo "docs/$file.png: the window keeps changing" >&2
+  window=$(window_titled --while "$program_pid" "$title")
+  poll 20 "docs/$file.png to show the window's controls" drawn "$window" || true
+  if [ "$title" != "$main_title" ]; then
+    poll 20 "docs/$file.png to stop changing" settled "$window" || true
   fi
   import -window "$window" "docs/$file.png"
-  kill "$program_pid"
-  wait "$program_pid" || true # ended by the signal, as intended
+  end_process "$program_pid"
   echo "docs/$file.png"
 }
 
-shot main-window "Valutix v2"
-shot main-window-converted "Valutix v2" 1 0 0 Return
+shot main-window "$main_title"
+shot main-window-converted "$main_title" 1 0 0 Return
 shot about-folded "A propos..." ctrl+a
 shot about-unfolded "A propos..." ctrl+a Tab space
 shot infos "Infos Pratiques" ctrl+i
 # A dark desktop, where the program keeps its own style in the desktop's colours; a style named
 # on the command line; twice the density.
-QT_STYLE_OVERRIDE=Adwaita-Dark shot main-window-dark-desktop "Valutix v2" 1 0 0 Return
-style=Adwaita shot main-window-adwaita "Valutix v2" 1 0 0 Return
-QT_SCALE_FACTOR=2 shot main-window-scale-2 "Valutix v2" 1 0 0 Return
+QT_STYLE_OVERRIDE=Adwaita-Dark shot main-window-dark-desktop "$main_title" 1 0 0 Return
+style=Adwaita shot main-window-adwaita "$main_title" 1 0 0 Return
+QT_SCALE_FACTOR=2 shot main-window-scale-2 "$main_title" 1 0 0 Return

@@ -16,6 +16,8 @@ if [ "${1:-}" = --quick ]; then
   shift
 fi
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/wait.sh
+source scripts/wait.sh
 deb=${1:-$(bash scripts/package.sh)}
 deb=$(realpath "$deb")
 
@@ -39,7 +41,7 @@ done
 # The dependencies are the packages of the libraries the programs load, found by dpkg-shlibdeps, and
 # the fonts the layouts name.
 unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
+on_exit rm -rf "$unpacked"
 dpkg-deb -x "$deb" "$unpacked"
 from_binaries=$(objdump -p "$unpacked"/usr/bin/* | awk '/NEEDED/ {print $2}' | sort -u |
   while read -r library; do
@@ -69,8 +71,8 @@ mirror=$({ cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/valutix
 base=$cache/bookworm-minbase.tgz
 
+# shellcheck source=scripts/xvfb-session.sh
 source scripts/xvfb-session.sh
-trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work" "$unpacked"' EXIT
 root=$work/root
 if [ ! -s "$base" ]; then
   mkdir -p "$cache"
@@ -103,18 +105,13 @@ echo "valutix --version, with no display: $version"
 # The root's program on the host's X server, which it reaches through the server's abstract socket.
 in_root DISPLAY="$DISPLAY" LC_ALL=fr_FR.UTF-8 valutix >"$work/valutix.log" 2>&1 &
 program=$!
-deadline=$((SECONDS + 60))
-until xdotool search --onlyvisible --name '^Valutix v2$' >/dev/null 2>&1; do
-  if ! kill -0 "$program" 2>/dev/null; then
-    cat "$work/valutix.log"
-    fail "valutix ended before its main window showed"
-  fi
-  [ "$SECONDS" -lt "$deadline" ] || fail "valutix's main window did not show within 60 s"
-  sleep 0.1
-done
+on_exit end_process "$program"
+if ! main_window --while "$program" 60 >/dev/null; then
+  cat "$work/valutix.log"
+  fail "valutix's main window did not show"
+fi
 echo "valutix's main window is shown"
-kill "$program"
-wait "$program" || true
+end_process "$program"
 
 installed=$(in_root dpkg-query -L valutix)
 rm "$root/tmp/$(basename "$deb")"

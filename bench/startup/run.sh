@@ -11,7 +11,9 @@
 # on a shared machine, and only some hundred rounds tell a few percent apart.
 # With INSTRUCTIONS=1 it also counts, once per program and platform under callgrind, the instructions run up to
 # the first flush: a figure that, unlike time, does not move with the machine's load.
-# Usage: bench/startup/run.sh [VALUTIX_BINARY]   (default: builds one in build/bench-startup/)
+# Other builds of Valutix, given as NAME=BINARY (a build without some part, say), run as more programs in the
+# same rounds, each reported against Valutix as the copy is.
+# Usage: bench/startup/run.sh [VALUTIX_BINARY [NAME=BINARY...]]   (default: builds one in build/bench-startup/)
 #        RUNS=N (default 101), INSTRUCTIONS=1
 set -euo pipefail
 
@@ -19,7 +21,14 @@ runs=${RUNS:-101}
 valutix=""
 if [ $# -ge 1 ]; then
   valutix=$(realpath "$1")
+  shift
 fi
+declare -A command
+variants=()
+for variant in "$@"; do
+  variants+=("${variant%%=*}")
+  command[${variant%%=*}]=$(realpath "${variant#*=}")
+done
 cd "$(dirname "$0")/../.."
 build=build/bench-startup
 
@@ -35,6 +44,7 @@ empty=$build/yardsticks/minimal-window
 same=$build/yardsticks/same-widgets
 stamp=$build/yardsticks/first-paint
 
+# shellcheck source=scripts/xvfb-session.sh
 source scripts/xvfb-session.sh
 
 export QT_LOGGING_RULES="qt.widgets.painting=true"
@@ -51,31 +61,13 @@ start_stamped() {
   fi
 }
 
-# settle PID: returns once the program's main thread sleeps in poll() at two looks in a row: its event loop
-# waits for input, which it does only when no posted event (no work queued behind the first paint) is left.
-# Gives up after 10 s.
-settle() {
-  local pid=$1 waiting=0 deadline=$((SECONDS + 10))
-  while ((waiting < 2)); do
-    sleep 0.01
-    if [[ $(<"/proc/$pid/wchan") == *poll* ]]; then
-      waiting=$((waiting + 1))
-    else
-      waiting=0
-    fi
-    if ((SECONDS >= deadline)); then
-      echo "process $pid did not settle" >&2
-      return 1
-    fi
-  done
-}
-
 # One run of a command line: prints "MILLISECONDS KILOBYTES".
 measure() {
   local platform=$1 micros pid launcher peak
   shift
   QT_QPA_PLATFORM=$platform start_stamped "$@" </dev/null
-  settle "$pid" || { kill "$pid"; return 1; }
+  # Once its event loop waits for input, the program has done the work queued behind the first paint.
+  poll 10 "process $pid to settle" idle "$pid" || { kill "$pid"; return 1; }
   peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
   wait "$launcher" || true # the program was ended by the signal, as intended
@@ -104,8 +96,8 @@ median() {
 # interval of a single run tells.
 mkdir "$work/bin"
 cp "$valutix" "$work/bin/valutix"
-declare -A command=([valutix]="$valutix" [same]="$same" [empty]="$empty" [copy]="$work/bin/valutix")
-names=(valutix same empty copy)
+command+=([valutix]="$valutix" [same]="$same" [empty]="$empty" [copy]="$work/bin/valutix")
+names=(valutix same empty copy "${variants[@]}")
 
 # ratio LABEL A B [A2 B2]: prints the label and A/B (and A2/B2) as "1.23x".
 ratio() {
@@ -154,17 +146,24 @@ for platform in offscreen xcb; do
   round_ratio valutix empty
   ratio "valutix / its copy" "${paint[valutix]}" "${paint[copy]}" "${rss[valutix]}" "${rss[copy]}"
   round_ratio valutix copy
+  for name in "${variants[@]}"; do
+    ratio "$name / valutix" "${paint[$name]}" "${paint[valutix]}" "${rss[$name]}" "${rss[valutix]}"
+    round_ratio "$name" valutix
+  done
 done
 
 if [ "${INSTRUCTIONS:-0}" = 1 ]; then
   declare -A counted
   printf '\n%-26s %12s\n' "" "instructions"
   for platform in offscreen xcb; do
-    for name in valutix same empty; do # the copy runs Valutix's instructions
+    for name in valutix same empty "${variants[@]}"; do # the copy runs Valutix's instructions
       counted[$name]=$(instructions "$platform" "${command[$name]}")
       printf '%-26s %12s\n' "$name, $platform" "${counted[$name]}"
     done
     ratio "valutix / same widgets" "${counted[valutix]}" "${counted[same]}"
     ratio "valutix / empty window" "${counted[valutix]}" "${counted[empty]}"
+    for name in "${variants[@]}"; do
+      ratio "$name / valutix" "${counted[$name]}" "${counted[valutix]}"
+    done
   done
 fi

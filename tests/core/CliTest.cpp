@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -32,8 +33,10 @@ std::string ReadFile(const std::string &path) {
 // Runs the companion through the shell, with only the given locale variables set.
 CliRun RunCli(const std::string &locale, const std::vector<std::string> &arguments,
               const std::optional<std::string> &input = std::nullopt) {
-    const std::string inputPath = testing::TempDir() + "valutix-cli-input";
-    const std::string errorPath = testing::TempDir() + "valutix-cli-errors";
+    // Named after the process: other runs of the suite on the machine share the folder.
+    const std::string files = testing::TempDir() + "valutix-cli-" + std::to_string(getpid());
+    const std::string inputPath = files + "-input";
+    const std::string errorPath = files + "-errors";
     std::ofstream(inputPath, std::ios::binary) << input.value_or("");
     std::string command =
         "env -u LC_ALL -u LC_NUMERIC -u LANG " + locale + " " + Quoted(VALUTIX_CLI_PATH);
@@ -50,6 +53,8 @@ CliRun RunCli(const std::string &locale, const std::vector<std::string> &argumen
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadFile(errorPath);
+    std::remove(inputPath.c_str());
+    std::remove(errorPath.c_str());
     return run;
 }
 

@@ -3,45 +3,39 @@
 # manager publishes, how a user meets its windows: where the frames lie, which window is in front,
 # which actions the boxes offer, one taskbar entry, minimizing the program as a whole, and a close
 # request to the main window while a modal window is open; -iconic and --iconic.
-# Usage: desktop.sh PROGRAM WINDOW_MANAGER   (metacity or openbox; starts its own Xvfb)
+# Usage: desktop.sh PROGRAM WINDOW_MANAGER   (metacity or openbox; in an X server of scripts/xvfb-session.sh)
 set -euo pipefail
 
 program=$1
 wm=$2
-work=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+# shellcheck source=scripts/xvfb-session.sh
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 
 fail() {
   echo "$wm: $1" >&2
   exit 1
 }
 
-# await COMMAND...: runs COMMAND until it succeeds; fails after 20 seconds.
+# await COMMAND...: waits 20 s at most for COMMAND to succeed; fails at once if the program ends.
 await() {
-  local deadline=$((SECONDS + 20))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
+  poll --while "$program_pid" 20 "$*" "$@"
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-await test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
 "$wm" >"$work/wm.log" 2>&1 &
-pids+=($!)
-await eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no window manager"
-
-LC_ALL=fr_FR.UTF-8 "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-pids+=("$program_pid")
-
-# viewable TITLE: the id of the viewable window titled TITLE.
-viewable() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+wm_pid=$!
+on_exit end_process "$wm_pid"
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
 }
+poll --while "$wm_pid" 20 "the window manager" wm_ready || fail "no window manager"
+
+# start_program [OPTION...]: starts the program, which ends with the script if not before.
+start_program() {
+  LC_ALL=fr_FR.UTF-8 "$program" "$@" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  on_exit end_process "$program_pid"
+}
+
 gone() {
   ! viewable "$1"
 }
@@ -79,8 +73,8 @@ key_in() {
   xdotool windowactivate --sync "$1" key "$2"
 }
 
-await viewable 'Valutix v2' || fail "the main window did not appear"
-main=$(viewable 'Valutix v2')
+start_program
+main=$(main_window --while "$program_pid") || fail "the main window did not appear"
 await framed "$main" || fail "the main window has no frame"
 [ "$(corner "$main")" = 320,126 ] || fail "main window's outer corner at $(corner "$main"), not 320,126"
 atoms "$main" _NET_WM_ALLOWED_ACTIONS | grep -qx _NET_WM_ACTION_MINIMIZE || fail "main window: no minimize"
@@ -91,8 +85,7 @@ icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -
 
 # The information window: a normal window at its designed place, which the main window covers.
 key_in "$main" ctrl+i
-await viewable 'Infos Pratiques' || fail "the information window did not appear"
-infos=$(viewable 'Infos Pratiques')
+infos=$(window_titled --while "$program_pid" 'Infos Pratiques') || fail "the information window did not appear"
 await framed "$infos" || fail "the information window has no frame"
 [ "$(corner "$infos")" = 280,152 ] || fail "information window's corner at $(corner "$infos")"
 [ -z "$(xprop -id "$infos" WM_TRANSIENT_FOR | grep 'window id')" ] || fail "information window is transient"
@@ -131,15 +124,13 @@ put=$(corner "$infos")
 wmctrl -i -c "$infos"
 await gone 'Infos Pratiques' || fail "the information window did not close"
 key_in "$main" ctrl+i
-await viewable 'Infos Pratiques' || fail "the information window did not come back"
-infos=$(viewable 'Infos Pratiques')
+infos=$(window_titled --while "$program_pid" 'Infos Pratiques') || fail "the information window did not come back"
 await framed "$infos" || fail "the information window came back without a frame"
 [ "$(corner "$infos")" = "$put" ] || fail "information window came back at $(corner "$infos"), not $put"
 
 # The about window, then a close request to the main window while it is open: exit status 0.
 key_in "$main" ctrl+a
-await viewable 'A propos...' || fail "the about window did not appear"
-about=$(viewable 'A propos...')
+about=$(window_titled --while "$program_pid" 'A propos...') || fail "the about window did not appear"
 await framed "$about" || fail "the about window has no frame"
 [ "$(corner "$about")" = 308,147 ] || fail "about window's corner at $(corner "$about")"
 [ "$(taskbar)" = "$main" ] || fail "with the about window, the taskbar lists $(taskbar | tr '\n' ' ')"
@@ -147,30 +138,25 @@ await framed "$about" || fail "the about window has no frame"
 close_ends_program() {
   local status=0
   wmctrl -i -c "$main"
-  timeout 20 tail --pid="$program_pid" -f /dev/null || fail "the program did not end on $1"
+  poll 20 "the program to end" ended "$program_pid" || fail "the program did not end on $1"
   wait "$program_pid" || status=$?
   [ "$status" = 0 ] || fail "exit status $status on $1"
 }
 close_ends_program "a close request while the about window is open"
 
 # The same while a message dialog is the modal window: the quit question ends unanswered.
-LC_ALL=fr_FR.UTF-8 "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-pids+=("$program_pid")
-await viewable 'Valutix v2' || fail "the main window did not appear again"
-main=$(viewable 'Valutix v2')
+start_program
+main=$(main_window --while "$program_pid") || fail "the main window did not appear again"
 key_in "$main" ctrl+q
 await viewable 'Confirm' || fail "the quit question did not appear"
 close_ends_program "a close request while the quit question is open"
 # Started with the X toolkit's -iconic, in either spelling: the main window minimized, no secondary
 # window mapped.
 started_iconic() {
-  main=$(xdotool search --name '^Valutix v2$' | head -n 1) && [ -n "$main" ] && minimized "$main"
+  main=$(xdotool search --name "^$main_title\$" | head -n 1) && [ -n "$main" ] && minimized "$main"
 }
 for iconic in -iconic --iconic; do
-  LC_ALL=fr_FR.UTF-8 "$program" "$iconic" >"$work/program.log" 2>&1 &
-  program_pid=$!
-  pids+=("$program_pid")
+  start_program "$iconic"
   await started_iconic || fail "$iconic: the main window is not minimized"
   [ -z "$(xdotool search --onlyvisible --name '^(Infos Pratiques|A propos...)$')" ] ||
     fail "$iconic: a secondary window is on the screen"

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # A blind user's session with the real Orca screen reader: its own AT-SPI bus and registry, Orca
 # with speech sent nowhere and its debug log on, Valutix driven with xdotool in an X server. Each
-# step waits, up to twenty seconds, for the lines Orca speaks in answer, in order.
+# step waits, up to thirty seconds, for the lines Orca speaks in answer, in order.
 # Usage: dbus-run-session -- screen-reader.sh PROGRAM
 set -euo pipefail
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../scripts/xvfb-session.sh
+# shellcheck source=scripts/xvfb-session.sh
 source "$here/../../scripts/xvfb-session.sh"
 
 # Everything the session writes stays in the scratch folder; the speech library finds no server
@@ -19,17 +19,10 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/or
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 log=$work/orca.log
 
-# Runs until COMMAND succeeds, for twenty seconds at most.
-wait_for() {
-  local what=$1 deadline=$((SECONDS + 20))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    if ((SECONDS >= deadline)); then
-      echo "gave up waiting for $what" >&2
-      exit 1
-    fi
-    sleep 0.05
-  done
+# keyboard_left WINDOW: whether the X keyboard focus is on another window.
+keyboard_left() {
+  local focus
+  focus=$(xdotool getwindowfocus) && [ "$focus" != "$1" ]
 }
 
 owned() { # BUS-OPTION NAME
@@ -42,7 +35,8 @@ spoken() {
   grep -a -F "SPEECH OUTPUT: " "$log" 2>/dev/null | sed -E "s/^.*SPEECH OUTPUT: '(.*)' ?\{.*$/\1/" || true
 }
 
-# Waits for Orca to say TEXT in a line after the last one heard; with -x, TEXT is the whole line.
+# Waits for Orca to say TEXT in a line after the last one heard, 30 s at most unless hear_within
+# says otherwise; with -x, TEXT is the whole line.
 heard=0
 found_after_heard() { # GREP-OPTIONS TEXT
   local line
@@ -55,103 +49,90 @@ hear() {
     options=-x
     shift
   fi
-  local deadline=$((SECONDS + 20))
-  until found_after_heard "$options" "$1"; do
-    if ((SECONDS >= deadline)); then
-      echo "Orca did not say \"$1\"; after what was heard it said:" >&2
-      spoken | tail -n "+$((heard + 1))" >&2
-      exit 1
-    fi
-    sleep 0.05
-  done
+  if ! poll --while "$speaker" "${hear_within:-30}" "Orca to say \"$1\"" found_after_heard "$options" "$1"; then
+    echo "after what was heard, Orca said:" >&2
+    spoken | tail -n "+$((heard + 1))" >&2
+    exit 1
+  fi
   echo "heard: $1"
 }
 
-# Ends what the session started, before the X server and the scratch folder go. Orca, blocked in
-# its event loop, would run its signal handler only at its next event: it is killed outright.
-pids=()
-orca_pid=""
-stop_session() {
-  local pid
-  [ -z "$orca_pid" ] || kill -KILL "$orca_pid" 2>/dev/null || true
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-}
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+on_exit end_process "$!"
+poll --while "$!" 20 "the accessibility bus" owned --session org.a11y.Bus
+bus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+  sed -n 's/^ *string "\(.*\)"$/\1/p')
+/usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
+on_exit end_process "$!"
+poll --while "$!" 20 "the accessibility registry" owned "--bus=$bus" org.a11y.atspi.Registry
 
-(
-  trap stop_session EXIT
+# French messages and role names, in a locale that every system has. Orca, blocked in its event
+# loop, would run its signal handler only at its next event: it is killed outright.
+LC_ALL=C.UTF-8 LANGUAGE=fr /usr/bin/python3 "$here/orca-with-log.py" "$log" "$work/orca" >"$work/orca.out" 2>&1 &
+speaker=$!
+on_exit kill -KILL "$speaker"
+# Orca's start, a few seconds on an idle machine, takes half a minute when other work keeps both
+# cores busy.
+hear_within=90 hear "Lecteur d’écran activé"
 
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-  pids+=($!)
-  wait_for "the accessibility bus" owned --session org.a11y.Bus
-  bus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
-    sed -n 's/^ *string "\(.*\)"$/\1/p')
-  /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
-  pids+=($!)
-  wait_for "the accessibility registry" owned "--bus=$bus" org.a11y.atspi.Registry
+LC_ALL=fr_FR.UTF-8 "$program" >"$work/valutix.log" 2>&1 &
+program_pid=$!
+on_exit end_process "$program_pid"
+main=$(main_window --while "$program_pid")
+xdotool windowfocus --sync "$main"
+hear "$main_title"
+hear "Montant initial"
 
-  # French messages and role names, in a locale that every system has.
-  LC_ALL=C.UTF-8 LANGUAGE=fr /usr/bin/python3 "$here/orca-with-log.py" "$log" "$work/orca" >"$work/orca.out" 2>&1 &
-  orca_pid=$!
-  hear "Lecteur d’écran activé"
+# The result is spoken while the focus stays in the amount field: Tab goes on to the result.
+xdotool type 100
+xdotool key Return
+hear "655,96 FRF"
+xdotool key Tab
+hear "Montant converti"
+hear "Résultat de la conversion : 655,96 FRF"
 
-  LC_ALL=fr_FR.UTF-8 "$program" >"$work/valutix.log" 2>&1 &
-  pids+=($!)
-  wait_for "the main window" xdotool search --name '^Valutix v2$'
-  xdotool windowfocus --sync "$(xdotool search --name '^Valutix v2$' | head -1)"
-  hear "Valutix v2"
-  hear "Montant initial"
+# Tab wraps around to the checked direction; the arrows move the check.
+xdotool key Tab
+hear "Convertir"
+xdotool key Tab
+hear "Effacer"
+xdotool key Tab
+hear "Euros vers francs"
+hear -x "sélectionné bouton radio"
+xdotool key Down
+hear "Dollars US vers euros"
+hear -x "sélectionné bouton radio"
 
-  # The result is spoken while the focus stays in the amount field: Tab goes on to the result.
-  xdotool type 100
-  xdotool key Return
-  hear "655,96 FRF"
-  xdotool key Tab
-  hear "Montant converti"
-  hear "Résultat de la conversion : 655,96 FRF"
+# Effacer empties the field and says where the focus went.
+xdotool key alt+e
+hear "Montant initial"
 
-  # Tab wraps around to the checked direction; the arrows move the check.
-  xdotool key Tab
-  hear "Convertir"
-  xdotool key Tab
-  hear "Effacer"
-  xdotool key Tab
-  hear "Euros vers francs"
-  hear -x "sélectionné bouton radio"
-  xdotool key Down
-  hear "Dollars US vers euros"
-  hear -x "sélectionné bouton radio"
+# Converting nothing: the message box is read.
+xdotool key Return
+hear "Vous devez saisir un chiffre"
+# Orca reads the box as it is shown, which may be before it has the keyboard: a key that came
+# sooner would reach the blocked main window and be lost.
+poll --while "$program_pid" 20 "the message box to take the keyboard" keyboard_left "$main"
+xdotool key Return
+hear "Montant initial"
 
-  # Effacer empties the field and says where the focus went.
-  xdotool key alt+e
-  hear "Montant initial"
+# The about window, and its folded history, which Tab still reaches.
+xdotool key ctrl+a
+hear "A propos..."
+hear "Fermer"
+xdotool key Tab
+hear "Liste des améliorations"
+xdotool key Tab
+hear "Historique des versions"
+hear "Liste repliée"
+xdotool key Tab
+hear "Fermer"
+xdotool key Return
+hear "Montant initial"
 
-  # Converting nothing: the message box is read.
-  xdotool key Return
-  hear "Vous devez saisir un chiffre"
-  xdotool key Return
-  hear "Montant initial"
-
-  # The about window, and its folded history, which Tab still reaches.
-  xdotool key ctrl+a
-  hear "A propos..."
-  hear "Fermer"
-  xdotool key Tab
-  hear "Liste des améliorations"
-  xdotool key Tab
-  hear "Historique des versions"
-  hear "Liste repliée"
-  xdotool key Tab
-  hear "Fermer"
-  xdotool key Return
-  hear "Montant initial"
-
-  # The information window is a window of its own, and its page has a name.
-  xdotool key ctrl+i
-  hear "Infos Pratiques boîte de dialogue"
-  hear "Fermer"
-  xdotool key Tab
-  hear "Infos pratiques sur l'euro"
-)
+# The information window is a window of its own, and its page has a name.
+xdotool key ctrl+i
+hear "Infos Pratiques boîte de dialogue"
+hear "Fermer"
+xdotool key Tab
+hear "Infos pratiques sur l'euro"

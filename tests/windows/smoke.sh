@@ -9,32 +9,12 @@ program=$1
 locale=${2:-fr_FR.UTF-8}
 typed=${3:-100}
 expected=${4:-655,96 FRF}
+# shellcheck source=scripts/wait.sh
+source "$(dirname "$0")/../../scripts/wait.sh"
 
 LC_ALL=$locale "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-# viewable TITLE: the id of the mapped, viewable window titled TITLE; fails while there is none.
-# A window that is found but not yet viewable cannot take the focus (BadMatch).
-viewable() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
-}
-
-# await COMMAND...: runs COMMAND until it succeeds; fails after 20 seconds or when the program ends.
-await() {
-  local deadline=$((SECONDS + 20))
-  until "$@"; do
-    if ((SECONDS >= deadline)) || ! kill -0 "$pid" 2>/dev/null; then
-      return 1
-    fi
-    sleep 0.05
-  done
-}
-
-fail() {
-  echo "$1" >&2
-  exit 1
-}
+on_exit end_process "$pid"
 
 # clipboard_holds TEXT: whether the clipboard holds TEXT; keeps what it holds in $copied.
 copied=""
@@ -44,22 +24,21 @@ clipboard_holds() {
 }
 
 gone() {
-  ! viewable "$1" >/dev/null
+  ! viewable "$1"
 }
 
-await viewable 'Valutix v2' >/dev/null || fail "the main window did not appear"
-main=$(viewable 'Valutix v2')
+main=$(main_window --while "$pid")
 # The X server delivers the focus change and the keys in order, so the window has taken the focus
 # (and put it into the amount field) before the first key arrives.
 xdotool windowfocus --sync "$main"
 xdotool type --delay 50 "$typed"
 xdotool key Return ctrl+c
 
-await viewable 'Information' >/dev/null || fail "the information dialog did not appear"
-dialog=$(viewable 'Information')
+dialog=$(window_titled --while "$pid" Information)
 # The copy command fills the clipboard before it shows the dialog.
-await clipboard_holds "$expected" || fail "clipboard: '$copied', expected '$expected'"
+poll --while "$pid" 20 "the clipboard" clipboard_holds "$expected" ||
+  { echo "clipboard: '$copied', expected '$expected'" >&2; exit 1; }
 xdotool windowfocus --sync "$dialog"
 xdotool key Return
-await gone 'Information' || fail "the information dialog is still open"
+poll --while "$pid" 20 "the information dialog to close" gone Information
 echo "clipboard: $copied"

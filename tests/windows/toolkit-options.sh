@@ -4,17 +4,14 @@
 # centres it).
 # Usage: xvfb-run -a toolkit-options.sh PROGRAM
 set -euo pipefail
+# shellcheck source=scripts/wait.sh
+source "$(dirname "$0")/../../scripts/wait.sh"
 
 "$1" -qwindowgeometry +123+45 -style Windows &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+on_exit end_process "$pid"
 
-deadline=$((SECONDS + 30))
-until window=$(xdotool search --onlyvisible --name '^Valutix v2$' 2>/dev/null | head -1) && [ -n "$window" ]; do
-  kill -0 "$pid" 2>/dev/null || { echo "the program ended before its main window showed"; exit 1; }
-  [ "$SECONDS" -lt "$deadline" ] || { echo "the main window did not show within 30 s"; exit 1; }
-  sleep 0.05
-done
+window=$(main_window --while "$pid")
 position=$(xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=' | xargs)
 [ "$position" = "X=123 Y=45" ] || { echo "main window at $position, expected X=123 Y=45"; exit 1; }
 echo "main window at $position"

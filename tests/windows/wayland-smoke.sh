@@ -8,14 +8,16 @@
 set -euo pipefail
 
 program=$1
+# shellcheck source=scripts/weston-session.sh
 source "$(dirname "$0")/../../scripts/weston-session.sh"
 log=$protocol_log
 
 QT_QPA_PLATFORM=wayland LC_ALL=fr_FR.UTF-8 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
+on_exit end_process "$program_pid"
 
-until_true 20 "the main window" client_titled "Valutix v2" >/dev/null
-client=$(client_titled "Valutix v2")
+poll --while "$program_pid" 20 "the main window" client_titled "$main_title"
+client=$(client_titled "$main_title")
 
 # Keyboard focus arriving on one of the program's windows.
 focus_entries() { grep -c "client $client ev wl_keyboard@[0-9]*\.enter(" "$log" || true; }
@@ -24,7 +26,7 @@ more_focus_entries_than() { test "$(focus_entries)" -gt "$1"; }
 more_titled_than() { test "$(titled "$1")" -gt "$2"; }
 focus_is_on_program() { focus_is_on "$client"; }
 
-until_true 20 "the focus in the main window" focus_is_on_program
+poll --while "$program_pid" 20 "the focus in the main window" focus_is_on_program
 # Wayland carries no window icon: the desktop finds it through the id of the desktop entry.
 grep -q "client $client rq xdg_toplevel@[0-9]*\.set_app_id(\"io.github.valutix.valutix\")" "$log" ||
   { echo "the main window names no desktop entry" >&2; exit 1; }
@@ -35,7 +37,7 @@ keys_then_focus() {
   local before
   before=$(focus_entries)
   xdotool key --delay 50 "$@"
-  until_true 20 "the focus to move after $*" more_focus_entries_than "$before"
+  poll --while "$program_pid" 20 "the focus to move after $*" more_focus_entries_than "$before"
 }
 
 # copy_and_check EXPECTED: Ctrl+C, the information dialog, the clipboard, Enter closes the dialog.
@@ -43,7 +45,7 @@ copy_and_check() {
   local dialogs copied
   dialogs=$(titled Information)
   keys_then_focus ctrl+c
-  until_true 5 "the information dialog" more_titled_than Information "$dialogs"
+  poll --while "$program_pid" 20 "the information dialog" more_titled_than Information "$dialogs"
   copied=$(timeout 10 wl-paste --no-newline)
   if [ "$copied" != "$1" ]; then
     echo "clipboard: '$copied', expected '$1'" >&2
@@ -51,7 +53,7 @@ copy_and_check() {
   fi
   echo "clipboard: $copied"
   # wl-paste takes the focus for a moment; the dialog gets it back before Enter closes it.
-  until_true 10 "the focus back in the dialog" focus_is_on_program
+  poll --while "$program_pid" 20 "the focus back in the dialog" focus_is_on_program
   keys_then_focus Return
 }
 
@@ -73,7 +75,7 @@ keys_then_focus Return
 keys_then_focus ctrl+q
 test "$(titled Confirm)" -eq 1
 xdotool key Return
-until_true 20 "the program to end" bash -c "! kill -0 $program_pid 2>/dev/null"
+poll 20 "the program to end" ended "$program_pid"
 wait "$program_pid"
 echo "windows: $(grep -o "client $client rq xdg_toplevel@[0-9]*\.set_title(\"[^\"]*\")" "$log" |
   sed 's/.*set_title("\(.*\)")/\1/' | paste -sd '|')"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "InstalledFaces.h"
 #include "NumberSeparators.h"
 
 #include <QApplication>
@@ -34,5 +33,4 @@ private:
 
     const LocaleSource &m_locale;
     NumberSeparators m_separators;
-    InstalledFaces m_installedFaces;
 };

@@ -2,7 +2,6 @@
 #include "DialogDriver.h"
 #include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
-#include "LayoutFace.h"
 #include "TFrmPrincipale.h"
 #include "ValutixApplication.h"
 
@@ -272,7 +271,7 @@ void TestMainWindow::radioCaptionsFit() {
 
 void TestMainWindow::fonts() {
     const QFont font = m_window->font();
-    QCOMPARE(font.family(), LayoutFace("MS Sans Serif"));
+    QCOMPARE(font.family(), "MS Sans Serif");
     QCOMPARE(font.pointSize(), 8);
     QCOMPARE(QFontInfo(font).family(), "Liberation Sans");
     QCOMPARE(QFontInfo(font).pixelSize(), 11);

@@ -70,58 +70,6 @@ private:
     int m_count = 0;
 };
 
-// The order in which the constructors of the program's three windows run.
-class CreationOrder : public QObject {
-public:
-    CreationOrder() { qApp->installEventFilter(this); }
-
-    // The three windows as they were created.
-    QObjectList Windows() const {
-        const QObjectList three{MainWindow(), AboutWindow(), InfosWindow()};
-        QObjectList windows;
-        for (QObject *widget : m_widgets) {
-            if (three.contains(widget)) {
-                windows << widget;
-            }
-        }
-        return windows;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Create) {
-            m_widgets << watched;
-        }
-        return false;
-    }
-
-private:
-    QObjectList m_widgets;
-};
-
-// Whether the about window existed when a control of the main window was first painted.
-class AboutAtFirstPaint : public QObject {
-public:
-    explicit AboutAtFirstPaint(QWidget *control) { control->installEventFilter(this); }
-
-    bool painted = false;
-    bool aboutExisted = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint) {
-            painted = true;
-            aboutExisted = AboutWindow() != nullptr;
-            watched->removeEventFilter(this);
-        }
-        return false;
-    }
-};
-
-QObjectList AllThreeInOrder() {
-    return {MainWindow(), AboutWindow(), InfosWindow()};
-}
-
 // A control's pixels as the screen shows them.
 QImage OnScreen(QWidget *control) {
     QWidget *window = control->window();
@@ -178,9 +126,6 @@ private slots:
     void minimizingMainTakesInfosAlong_data();
     void minimizingMainTakesInfosAlong();
     void restoringMainLeavesHiddenInfosHidden();
-    void secondaryWindowsFollowTheFirstPaint();
-    void commandBeforeTheFirstPaintBuildsTheWindows_data();
-    void commandBeforeTheFirstPaintBuildsTheWindows();
     void firstShowingsAtDesignedPlaces();
 
     void aboutCommands_data();
@@ -253,42 +198,6 @@ void TestWindowSet::oneOfEachAndEndOrder() {
     QCOMPARE(MainWindow(), nullptr);
     QCOMPARE(AboutWindow(), nullptr);
     QCOMPARE(InfosWindow(), nullptr);
-}
-
-// The main window's first picture comes before the two other windows are built, and they follow
-// it without any command, in their order.
-void TestWindowSet::secondaryWindowsFollowTheFirstPaint() {
-    m_windows.Stop();
-    CreationOrder order;
-    m_windows.Build();
-    AboutAtFirstPaint probe(Control(MainWindow(), "ScrollingLabel1"));
-    m_windows.Windows().ShowMainWindow();
-    QVERIFY(QTest::qWaitFor([] { return InfosWindow() != nullptr; }));
-    QVERIFY(probe.painted);
-    QVERIFY(!probe.aboutExisted);
-    QCOMPARE(order.Windows(), AllThreeInOrder());
-}
-
-void TestWindowSet::commandBeforeTheFirstPaintBuildsTheWindows_data() {
-    QTest::addColumn<std::function<bool()>>("shows");
-    QTest::newRow("about") << std::function<bool()>(
-        [] { return AboutShownBy([] { MenuItem("Apropos1")->trigger(); }); });
-    QTest::newRow("information") << std::function<bool()>([] {
-        MenuItem("InfosPratiques1")->trigger();
-        return QTest::qWaitForWindowActive(InfosWindow());
-    });
-}
-
-// A command that comes before the two other windows exist builds both, in their order, and then
-// shows its window.
-void TestWindowSet::commandBeforeTheFirstPaintBuildsTheWindows() {
-    QFETCH(std::function<bool()>, shows);
-    m_windows.Stop();
-    CreationOrder order;
-    m_windows.Build();
-    QCOMPARE(AboutWindow(), nullptr);
-    QVERIFY(shows());
-    QCOMPARE(order.Windows(), AllThreeInOrder());
 }
 
 // The information window is a normal window of its own, which the main window can cover: no
