@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package the build, the tests and the benchmarks need.
-# Safe to run again: apt-get skips what is already there.
+# Safe to run again: apt-get skips what is already there. With package names, installs only those
+# (scripts/cross.sh names its cross toolchain and emulator).
 set -euo pipefail
 
 packages=(
@@ -31,6 +32,10 @@ packages=(
   fish
 )
 
+if [ "$#" -gt 0 ]; then
+  packages=("$@")
+fi
+
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
@@ -46,5 +51,5 @@ done
 if [ "${#missing[@]}" -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update
-  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  $sudo apt-get install -y -o DPkg::Lock::Timeout=1200 --no-install-recommends "${missing[@]}"
 fi

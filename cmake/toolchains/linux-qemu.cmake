@@ -1,0 +1,18 @@
+# Linux on another processor with Debian's cross compiler for TRIPLET (the name of the toolchain
+# file that includes this one); the target's programs, tests included, run under qemu-user.
+# Libraries for the target come from Debian's multiarch packages, or from CMAKE_SYSROOT when one is
+# given (scripts/cross.sh unpacks them there).
+get_filename_component(triplet ${CMAKE_PARENT_LIST_FILE} NAME_WE)
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_C_COMPILER ${triplet}-gcc)
+set(CMAKE_CXX_COMPILER ${triplet}-g++)
+set(CMAKE_LIBRARY_ARCHITECTURE ${triplet})
+# No binfmt handler is assumed: the loader and C library are named to qemu, the toolchain's own
+# unless a root is given.
+if(CMAKE_SYSROOT)
+    set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${CMAKE_SYSTEM_PROCESSOR} -L ${CMAKE_SYSROOT})
+else()
+    set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${CMAKE_SYSTEM_PROCESSOR} -L /usr/${triplet})
+endif()
+# Qt's build tools (moc, uic, rcc) run on this machine.
+set(QT_HOST_PATH /usr)
