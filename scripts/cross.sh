@@ -88,15 +88,20 @@ if [ -n "$arch" ]; then
   companion=$build/bin/valutix-cli
 else
   sysroot=(-DCMAKE_PREFIX_PATH="$root/usr")
-  run=(wine)
-  companion=$build/bin/valutix-cli.exe
-  # One wine server for every test, ended with the script.
-  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # A wine prefix of Valutix's own, with one server kept up for every test and ended with the
+  # script; wine's Mono and Gecko are not needed.
+  export WINEPREFIX=$HOME/.cache/valutix/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  mkdir -p "$WINEPREFIX"
   wineserver -p
   trap 'wineserver -k' EXIT
+  if [ ! -e "$WINEPREFIX/system.reg" ]; then
+    wine wineboot --init >/dev/null 2>&1
+  fi
+  run=(env WINEPREFIX="$WINEPREFIX" wine)
+  companion=$build/bin/valutix-cli.exe
 fi
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${sysroot[@]}" \
+cmake --fresh -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${sysroot[@]}" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERROR=ON -DVALUTIX_GUI=OFF -DVALUTIX_BENCH=OFF >/dev/null
 cmake --build "$build" -j 2
 ctest --test-dir "$build" --output-on-failure -j 2

@@ -7,10 +7,16 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER ${triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${triplet}-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE ${triplet})
-# No binfmt handler is assumed: the loader and C library are named to qemu, the toolchain's own
-# unless a root is given.
+# No binfmt handler is assumed: qemu is told where the target's loader and C library are.
 if(CMAKE_SYSROOT)
+    # Everything for the target is in the root, and only there.
+    set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+    set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+    set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
     set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${CMAKE_SYSTEM_PROCESSOR} -L ${CMAKE_SYSROOT})
+elseif(EXISTS /usr/lib/${triplet}/libc.so.6)
+    # Debian's multiarch C library, which the multiarch libraries were built against.
+    set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${CMAKE_SYSTEM_PROCESSOR})
 else()
     set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${CMAKE_SYSTEM_PROCESSOR} -L /usr/${triplet})
 endif()
