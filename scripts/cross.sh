@@ -4,6 +4,11 @@
 # Linux, wine for Windows. Exits non-zero on any failure; the last line printed is the command that
 # runs the built companion on this machine (its arguments follow it).
 # Usage: scripts/cross.sh aarch64-linux-gnu|s390x-linux-gnu|x86_64-w64-mingw32
+#        scripts/cross.sh aarch64-linux-gnu --gui
+# With --gui, the whole program instead, against Debian's multiarch Qt for that processor (dpkg
+# takes the architecture on; apt may then bring some of this machine's packages up to date to keep
+# both in step), and the main window's tests on the offscreen platform under qemu; the last line
+# then runs the window program.
 #
 # What the target needs beside Debian's cross toolchain goes into a root under ~/.cache/valutix:
 # GoogleTest built from /usr/src/googletest, and for Linux MPFR and GMP from Debian's packages for
@@ -23,6 +28,20 @@ case $target in
     ;;
 esac
 toolchain=$PWD/cmake/toolchains/$target.cmake
+
+if [ "${2:-}" = --gui ] && [ -n "$arch" ]; then
+  dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
+  bash scripts/setup.sh "g++-$target" qemu-user \
+    qt6-base-dev:"$arch" libgl-dev:"$arch" libxcb1-dev:"$arch" libmpfr-dev:"$arch"
+  build=$PWD/build/cross/$target-gui
+  cmake --fresh -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERROR=ON -DVALUTIX_BENCH=OFF >/dev/null
+  cmake --build "$build" -j 2 --target valutix tst_mainwindow
+  ctest --test-dir "$build" --output-on-failure -R '^windows_mainwindow$'
+  echo "qemu-$processor $build/windows/valutix"
+  exit 0
+fi
+
 if [ -n "$arch" ]; then
   tools=("g++-$target" qemu-user)
 else
