@@ -5,13 +5,14 @@
 
 namespace {
 
-// Units of the other currency per euro, each the extended value nearest to the decimal.
-constexpr long double kFrancsRate = 6.55957L;
-constexpr long double kDollarsRate = 0.86L;
+// Units of the other currency per euro, as decimals; the conversion uses the extended value
+// nearest to each.
+constexpr DecimalNumber kFrancsRate{"6", "55957"};
+constexpr DecimalNumber kDollarsRate{"0", "86"};
 // The two pound directions use different rates on purpose: a round trip loses money.
-constexpr long double kLivresIntoEurosRate = 0.6126L;
-constexpr long double kLivresOutOfEurosRate = 0.6L;
-constexpr long double kYenRate = 107.8L;
+constexpr DecimalNumber kLivresIntoEurosRate{"0", "6126"};
+constexpr DecimalNumber kLivresOutOfEurosRate{"0", "6"};
+constexpr DecimalNumber kYenRate{"107", "8"};
 
 using enum ConversionDirection;
 

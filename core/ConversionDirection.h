@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DecimalNumber.h"
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -23,7 +25,7 @@ std::string_view CurrencyMarkText(CurrencyMark mark);
 struct DirectionInfo {
     ConversionDirection direction;
     std::string_view name; // the enumerator's name, as the command line spells it
-    long double rate;
+    DecimalNumber rate;
     bool divides; // true: amount / rate; false: amount * rate
     CurrencyMark initialMark;
     CurrencyMark convertedMark;

@@ -1,7 +1,7 @@
 #include "ConvertAction.h"
 
 #include "AmountText.h"
-#include "ExtendedPrecision.h"
+#include "ExtendedArithmetic.h"
 
 #include <array>
 
@@ -27,8 +27,7 @@ SelectDirection(const std::function<bool(ConversionDirection)> &isChecked) {
 
 double ConvertValue(double amount, ConversionDirection direction) {
     const DirectionInfo &info = DirectionOf(direction);
-    const long double extended = amount;
-    return NarrowToDouble(info.divides ? extended / info.rate : extended * info.rate);
+    return ScaleExtended(amount, info.rate, info.divides);
 }
 
 ConvertOutcome ConvertAmount(std::string_view amountText,

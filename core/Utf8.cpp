@@ -52,6 +52,35 @@ Character DecodeCharacter(std::string_view text) {
     return {length, code};
 }
 
+void AppendUtf8(std::string &text, char32_t code) {
+    const auto byte = [&text](char32_t bits) { text += static_cast<char>(bits); };
+    if (code < 0x80) {
+        byte(code);
+    } else if (code < 0x800) {
+        byte(0xC0 | (code >> 6));
+        byte(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        byte(0xE0 | (code >> 12));
+        byte(0x80 | ((code >> 6) & 0x3F));
+        byte(0x80 | (code & 0x3F));
+    } else {
+        byte(0xF0 | (code >> 18));
+        byte(0x80 | ((code >> 12) & 0x3F));
+        byte(0x80 | ((code >> 6) & 0x3F));
+        byte(0x80 | (code & 0x3F));
+    }
+}
+
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
 } // namespace
 
 std::optional<std::size_t> Utf8Length(std::string_view text) {
@@ -76,4 +105,20 @@ std::optional<char32_t> Utf8Character(std::string_view text) {
         return std::nullopt;
     }
     return character.code;
+}
+
+std::string Utf8FromUtf16(std::u16string_view text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            AppendUtf8(utf8, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[++i] - 0xDC00));
+        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            AppendUtf8(utf8, kReplacementCharacter);
+        } else {
+            AppendUtf8(utf8, unit);
+        }
+    }
+    return utf8;
 }

@@ -13,14 +13,14 @@
 # What the target needs beside Debian's cross toolchain goes into a root under ~/.cache/valutix:
 # GoogleTest built from /usr/src/googletest, and for Linux MPFR and GMP from Debian's packages for
 # that processor, unpacked there rather than installed (apt runs on a configuration of its own, so
-# neither the system's sources nor dpkg's architectures change), with the locales the tests use.
+# neither the system's sources nor dpkg's architectures change).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 target=${1:-}
 case $target in
-  aarch64-linux-gnu) arch=arm64 processor=aarch64 endian=little ;;
-  s390x-linux-gnu) arch=s390x processor=s390x endian=big ;;
+  aarch64-linux-gnu) arch=arm64 processor=aarch64 ;;
+  s390x-linux-gnu) arch=s390x processor=s390x ;;
   x86_64-w64-mingw32) arch="" ;;
   *)
     echo "usage: scripts/cross.sh aarch64-linux-gnu|s390x-linux-gnu|x86_64-w64-mingw32" >&2
@@ -84,11 +84,6 @@ if [ ! -e "$root/.done" ]; then
     ln -s "/usr/$target" "$root/usr/$target"
     ln -s "usr/$target/lib" "$root/lib"
     unpack libmpfr-dev libmpfr6 libgmp-dev libgmp10
-    # The locales the tests name, in the target's byte order.
-    mkdir -p "$root/usr/lib/locale"
-    for locale in $(grep -ohE '\b[a-z]{2,3}_[A-Z]{2}\.UTF-8' tests/core/*.cpp tests/core/*.sh | sort -u); do
-      localedef --$endian-endian --prefix="$root" -i "${locale%.UTF-8}" -f UTF-8 "$locale"
-    done
     sysroot=(-DCMAKE_SYSROOT="$root")
   else
     sysroot=(-DCMAKE_PREFIX_PATH="$root/usr")

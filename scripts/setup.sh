@@ -6,6 +6,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
+  # the extended arithmetic in software (VALUTIX_EXTENDED=MPFR), and the locales the companion's
+  # tests generate for a build without Qt
+  libmpfr-dev locales
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev libfuzzer-14-dev clang-format

@@ -51,11 +51,11 @@ depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | awk '{print $1}' | sort -u)
 expected=$(printf '%s\nfonts-liberation2\n' "$from_binaries" | sort -u)
 [ "$depends" = "$expected" ] ||
   fail "Depends is '$(echo $depends)', the binaries and fonts need '$(echo $expected)'"
-# Only the companion has a run path, to its locale module; the window program would otherwise search
-# its own directory for every library before the system's.
-[ -z "$(objdump -p "$unpacked"/usr/bin/valutix | awk '/RUNPATH|RPATH/')" ] || fail "valutix has a run path"
-objdump -p "$unpacked"/usr/bin/valutix-cli | grep -q 'RUNPATH *\$ORIGIN/../lib/[^:]*/valutix$' ||
-  fail "valutix-cli's run path is not its module's directory alone"
+# No run path: a program would otherwise search its own directory for every library before the
+# system's.
+for program in valutix valutix-cli; do
+  [ -z "$(objdump -p "$unpacked/usr/bin/$program" | awk '/RUNPATH|RPATH/')" ] || fail "$program has a run path"
+done
 echo "package checked: $deb"
 $quick && exit 0
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, checks the C++ files' format, builds everything and runs every test:
 #   1. the whole program with warnings as errors, and all its tests (widgets headless, one real X server);
-#   2. the core again under AddressSanitizer and UndefinedBehaviorSanitizer, with a bounded fuzz run;
+#   2. the core and the companion again under AddressSanitizer and UndefinedBehaviorSanitizer, with a
+#      bounded fuzz run, once on each backend of the extended arithmetic (x87 and MPFR, the latter
+#      built without Qt);
 #   3. the Debian package: built from a clean copy, lintian, its file list and dependencies.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,12 +17,24 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERR
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
-CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DVALUTIX_WERROR=ON -DVALUTIX_GUI=OFF -DVALUTIX_BENCH=OFF -DVALUTIX_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake --build build/sanitize -j "$jobs"
-# The core and companion tests, then the fuzz target for 60 s; any report stops the run.
-UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/sanitize --output-on-failure
+# Once on each backend of the extended arithmetic: the x87's, with Qt reading the user's locale, and
+# MPFR's, built without Qt, where the C library reads it.
+for backend in X87 MPFR; do
+  build=build/sanitize
+  qt=ON
+  if [ "$backend" = MPFR ]; then
+    build=build/sanitize-mpfr
+    qt=OFF
+  fi
+  CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DVALUTIX_WERROR=ON -DVALUTIX_GUI=OFF -DVALUTIX_QT="$qt" -DVALUTIX_EXTENDED="$backend" \
+      -DVALUTIX_BENCH=OFF -DVALUTIX_FUZZ=ON \
+      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  cmake --build "$build" -j "$jobs"
+  # The core and companion tests, both backends side by side, then the fuzz target for 60 s; any
+  # report stops the run.
+  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build" --output-on-failure
+done
 
 # The quick part of the package test; scripts/test-package.sh without --quick also installs it into a fresh root.
 bash scripts/test-package.sh --quick

@@ -1,29 +1,41 @@
 #!/usr/bin/env bash
 # The companion beside the usual yardsticks, built here in Release:
 #   - in bulk: `valutix-cli convert` on 1,000,000 amounts from standard input against awk (and mawk)
-#     doing the same multiply-and-print;
+#     doing the same multiply-and-print, and the same companion built with the extended arithmetic in
+#     software (VALUTIX_EXTENDED=MPFR) against the one on the x87;
 #   - one conversion as a whole process, reading the user's locale and with every separator given,
 #     against GNU units.
 # The programs run in turns, so that a change in the machine's load falls on all of them alike; the
 # script prints the median wall times and their ratios to the yardstick.
-# Usage: bench/cli/run.sh [VALUTIX_CLI_BINARY]   (default: builds one in build/bench-cli/)
+# Usage: bench/cli/run.sh [VALUTIX_CLI_BINARY [MPFR_BINARY]]
+#        (default: builds them in build/bench-cli/ and build/bench-cli-mpfr/)
 #        ROUNDS=N (bulk, default 7)  SINGLE_ROUNDS=N (one conversion, default 41)
 set -euo pipefail
 
 rounds=${ROUNDS:-7}
 single_rounds=${SINGLE_ROUNDS:-41}
 cli=""
+mpfr_cli=""
 if [ $# -ge 1 ]; then
   cli=$(realpath "$1")
 fi
+if [ $# -ge 2 ]; then
+  mpfr_cli=$(realpath "$2")
+fi
 cd "$(dirname "$0")/../.."
-build=build/bench-cli
 
+# build_cli DIRECTORY BACKEND: builds the companion there, prints its path.
+build_cli() {
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVALUTIX_GUI=OFF -DBUILD_TESTING=OFF \
+    -DVALUTIX_BENCH=OFF -DVALUTIX_EXTENDED="$2" >/dev/null
+  cmake --build "$1" --target valutix-cli >/dev/null
+  echo "$1/bin/valutix-cli"
+}
 if [ -z "$cli" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVALUTIX_GUI=OFF -DBUILD_TESTING=OFF \
-    -DVALUTIX_BENCH=OFF >/dev/null
-  cmake --build "$build" --target valutix-cli >/dev/null
-  cli=$build/bin/valutix-cli
+  cli=$(build_cli build/bench-cli AUTO)
+fi
+if [ -z "$mpfr_cli" ]; then
+  mpfr_cli=$(build_cli build/bench-cli-mpfr MPFR)
 fi
 
 work=$(mktemp -d)
@@ -60,6 +72,7 @@ report() {
 }
 
 bulk_valutix() { LC_ALL=C "$cli" convert <"$work/amounts"; }
+bulk_valutix-mpfr() { LC_ALL=C "$mpfr_cli" convert <"$work/amounts"; }
 bulk_awk() { awk '{ printf "%.2f FRF\n", $1 * 6.55957 }' "$work/amounts"; }
 bulk_mawk() { mawk '{ printf "%.2f FRF\n", $1 * 6.55957 }' "$work/amounts"; }
 
@@ -76,12 +89,13 @@ in_turns() {
   done
 }
 
-bulk=(valutix awk)
+bulk=(valutix valutix-mpfr awk)
 if command -v mawk >/dev/null; then bulk+=(mawk); fi
 in_turns bulk "$rounds" "${bulk[@]}"
 report "1,000,000 amounts from standard input (median of $rounds)" awk "${bulk[@]}"
+report "The same runs, the extended arithmetic in software beside the x87" valutix valutix valutix-mpfr
 
-# valutix-locale reads the user's locale, loading Qt Core; valutix-given has every separator on its
+# valutix-locale reads the user's locale through Qt Core; valutix-given has every separator on its
 # command line and reads none.
 single_valutix-locale() { LC_ALL=fr_FR.UTF-8 "$cli" convert 100; }
 single_valutix-given() { "$cli" convert --decimal-mark , --group-mark ' ' 100; }

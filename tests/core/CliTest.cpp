@@ -76,6 +76,14 @@ TEST_P(CliOutput, OneLinePerInputAndTheExitStatus) {
 const std::string kFrench = "LC_ALL=fr_FR.UTF-8";
 const std::string kC = "LC_ALL=C";
 
+// The C locale groups thousands with "," in Qt's tables and not at all in the C library's, which
+// a build without Qt reads.
+#ifdef VALUTIX_QT
+const std::string kCLocaleThousands = "80,977.89 FRF\n";
+#else
+const std::string kCLocaleThousands = "80977.89 FRF\n";
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     Runs, CliOutput,
     testing::Values(
@@ -84,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kC,
                 {"convert", "100", "12345"},
                 {},
-                "655.96 FRF\n80,977.89 FRF\n",
+                "655.96 FRF\n" + kCLocaleThousands,
                 0},
         CliCase{"LangWhenNoOtherVariable",
                 "LANG=fr_FR.UTF-8",

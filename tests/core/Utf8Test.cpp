@@ -37,4 +37,25 @@ INSTANTIATE_TEST_SUITE_P(
                     // A well-formed character followed by more bytes.
                     Utf8Case{"\u066B\x80", std::nullopt, std::nullopt}));
 
+struct Utf16Case {
+    std::u16string utf16;
+    std::string utf8;
+};
+
+class Utf16Test : public testing::TestWithParam<Utf16Case> {};
+
+TEST_P(Utf16Test, BecomesUtf8) {
+    EXPECT_EQ(Utf8FromUtf16(GetParam().utf16), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Utf16Test,
+    testing::Values(Utf16Case{u"", ""}, Utf16Case{u"12,5", "12,5"},
+                    Utf16Case{u"\u00A3\u066B\u202F", "\u00A3\u066B\u202F"},
+                    Utf16Case{u"\U0001F4B6", "\U0001F4B6"}, Utf16Case{u"\uFFFF", "\uFFFF"},
+                    // Unpaired surrogates: alone, at the end, reversed.
+                    Utf16Case{std::u16string{0xD800}, "\uFFFD"},
+                    Utf16Case{std::u16string{u'1', 0xDBFF}, "1\uFFFD"},
+                    Utf16Case{std::u16string{0xDC00, 0xD800, u'2'}, "\uFFFD\uFFFD2"}));
+
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and runs the installed companion in a French locale: it
-# must find its locale module through its own run path, wherever the prefix is.
+# must run from wherever the prefix is, with nothing of the build tree.
 # Usage: installed-cli.sh BUILD_DIR [EMULATOR...]
 set -euo pipefail
 

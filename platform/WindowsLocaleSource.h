@@ -1,0 +1,11 @@
+#pragma once
+
+#include "LocaleSource.h"
+
+// The user's default locale for numbers as Windows gives it (GetLocaleInfoEx). For builds without
+// Qt.
+class WindowsLocaleSource : public LocaleSource {
+public:
+    std::optional<std::string> DecimalItem() const override;
+    std::optional<std::string> ThousandsItem() const override;
+};
