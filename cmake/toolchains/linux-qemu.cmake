@@ -20,5 +20,7 @@ elseif(EXISTS /usr/lib/${triplet}/libc.so.6)
 else()
     set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${CMAKE_SYSTEM_PROCESSOR} -L /usr/${triplet})
 endif()
+# pkg-config reads the target's files, not this machine's.
+set(ENV{PKG_CONFIG_LIBDIR} ${CMAKE_SYSROOT}/usr/lib/${triplet}/pkgconfig:${CMAKE_SYSROOT}/usr/share/pkgconfig)
 # Qt's build tools (moc, uic, rcc) run on this machine.
 set(QT_HOST_PATH /usr)
