@@ -30,9 +30,8 @@ esac
 toolchain=$PWD/cmake/toolchains/$target.cmake
 
 if [ "${2:-}" = --gui ] && [ -n "$arch" ]; then
-  dpkg --print-foreign-architectures | grep -qx "$arch" || dpkg --add-architecture "$arch"
-  bash scripts/setup.sh "g++-$target" qemu-user \
-    qt6-base-dev:"$arch" libgl-dev:"$arch" libxcb1-dev:"$arch" libmpfr-dev:"$arch"
+  bash scripts/setup.sh --arch "$arch"
+  bash scripts/setup.sh qemu-user
   build=$PWD/build/cross/$target-gui
   cmake --fresh -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERROR=ON -DVALUTIX_BENCH=OFF >/dev/null

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package the build, the tests and the benchmarks need.
 # Safe to run again: apt-get skips what is already there. With package names, installs only those
-# (scripts/cross.sh names its cross toolchain and emulator).
+# (scripts/cross.sh names its cross toolchain and emulator); with --arch ARCH, what cross-building
+# the package for ARCH needs (scripts/package.sh --arch).
 set -euo pipefail
 
 packages=(
@@ -35,13 +36,23 @@ packages=(
   fish
 )
 
-if [ "$#" -gt 0 ]; then
-  packages=("$@")
-fi
-
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
+fi
+
+if [ "${1:-}" = --arch ]; then
+  # The package's build dependencies for another architecture, through Debian's multiarch.
+  arch=$2
+  if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+    $sudo dpkg --add-architecture "$arch"
+    $sudo apt-get update
+  fi
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get build-dep -y -o DPkg::Lock::Timeout=1200 \
+    --no-install-recommends -a "$arch" "$(dirname "$0")/.."
+  packages=("crossbuild-essential-$arch")
+elif [ "$#" -gt 0 ]; then
+  packages=("$@")
 fi
 
 missing=()
