@@ -48,8 +48,11 @@ if [ "${1:-}" = --arch ]; then
     $sudo dpkg --add-architecture "$arch"
     $sudo apt-get update
   fi
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get build-dep -y -o DPkg::Lock::Timeout=1200 \
-    --no-install-recommends -a "$arch" "$(dirname "$0")/.."
+  build_depends=$(perl -MDpkg::Control::Info \
+    -e 'print Dpkg::Control::Info->new($ARGV[0])->get_source->{"Build-Depends"}' \
+    "$(dirname "$0")/../debian/control")
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get satisfy -y -o DPkg::Lock::Timeout=1200 \
+    --no-install-recommends -a "$arch" "$build_depends"
   packages=("crossbuild-essential-$arch")
 elif [ "$#" -gt 0 ]; then
   packages=("$@")
