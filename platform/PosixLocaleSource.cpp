@@ -1,20 +1,34 @@
 #include "PosixLocaleSource.h"
 
+#include <clocale>
 #include <langinfo.h>
-#include <locale.h>
 
 namespace {
 
-// One item of the user's numeric locale. A locale object of its own rather than setlocale: the
-// process's locale stays "C", which printf and strtold rely on.
+// The user's numeric locale while one item is read, then the process's own again, which printf
+// relies on. setlocale rather than newlocale, which keeps a copy of LOCPATH that it never frees.
+class UserNumericLocale {
+public:
+    UserNumericLocale()
+        : m_previous(std::setlocale(LC_NUMERIC, nullptr))
+        , m_found(std::setlocale(LC_NUMERIC, "") != nullptr) {}
+    ~UserNumericLocale() { std::setlocale(LC_NUMERIC, m_previous.c_str()); }
+    UserNumericLocale(const UserNumericLocale &) = delete;
+    UserNumericLocale &operator=(const UserNumericLocale &) = delete;
+
+    bool Found() const { return m_found; }
+
+private:
+    std::string m_previous;
+    bool m_found;
+};
+
 std::optional<std::string> NumericItem(nl_item item) {
-    const locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (user == static_cast<locale_t>(nullptr)) {
+    const UserNumericLocale user;
+    if (!user.Found()) {
         return std::nullopt;
     }
-    std::string text = nl_langinfo_l(item, user);
-    freelocale(user);
-    return text;
+    return std::string(nl_langinfo(item));
 }
 
 } // namespace
