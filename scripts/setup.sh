@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package the build, the tests and the benchmarks need.
-# Safe to run again: apt-get skips what is already there.
+# Safe to run again: apt-get skips what is already there. With package names, installs only those
+# (scripts/cross.sh names its cross toolchain and emulator); with --arch ARCH, what cross-building
+# the package for ARCH needs (scripts/package.sh --arch).
 set -euo pipefail
 
 packages=(
@@ -39,6 +41,23 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
 
+if [ "${1:-}" = --arch ]; then
+  # The package's build dependencies for another architecture, through Debian's multiarch.
+  arch=$2
+  if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+    $sudo dpkg --add-architecture "$arch"
+    $sudo apt-get update
+  fi
+  build_depends=$(perl -MDpkg::Control::Info \
+    -e 'print Dpkg::Control::Info->new($ARGV[0])->get_source->{"Build-Depends"}' \
+    "$(dirname "$0")/../debian/control")
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get satisfy -y -o DPkg::Lock::Timeout=1200 \
+    --no-install-recommends -a "$arch" "$build_depends"
+  packages=("crossbuild-essential-$arch")
+elif [ "$#" -gt 0 ]; then
+  packages=("$@")
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -49,5 +68,5 @@ done
 if [ "${#missing[@]}" -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update
-  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  $sudo apt-get install -y -o DPkg::Lock::Timeout=1200 --no-install-recommends "${missing[@]}"
 fi

@@ -4,7 +4,8 @@
 #   2. the core and the companion again under AddressSanitizer and UndefinedBehaviorSanitizer, with a
 #      bounded fuzz run, once on each backend of the extended arithmetic (x87 and MPFR, the latter
 #      built without Qt);
-#   3. the Debian package: built from a clean copy, lintian, its file list and dependencies.
+#   3. the Debian package: built from a clean copy, lintian, its file list and dependencies;
+#   4. the core, the companion and their tests cross-built for arm64, s390x and Windows, under emulation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,3 +39,9 @@ done
 
 # The quick part of the package test; scripts/test-package.sh without --quick also installs it into a fresh root.
 bash scripts/test-package.sh --quick
+
+# The core, the companion and their tests built for arm64 and for the big-endian s390x, run under
+# qemu-user, and for Windows, run under wine: the reference amounts bit for bit on each.
+for target in aarch64-linux-gnu s390x-linux-gnu x86_64-w64-mingw32; do
+  bash scripts/cross.sh "$target"
+done

@@ -30,7 +30,8 @@ std::string ReadFile(const std::string &path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Runs the companion through the shell, with only the given locale variables set.
+// Runs the companion through the shell (and the emulator, if any), with only the given locale
+// variables set.
 CliRun RunCli(const std::string &locale, const std::vector<std::string> &arguments,
               const std::optional<std::string> &input = std::nullopt) {
     // Named after the process: other runs of the suite on the machine share the folder.
@@ -38,8 +39,8 @@ CliRun RunCli(const std::string &locale, const std::vector<std::string> &argumen
     const std::string inputPath = files + "-input";
     const std::string errorPath = files + "-errors";
     std::ofstream(inputPath, std::ios::binary) << input.value_or("");
-    std::string command =
-        "env -u LC_ALL -u LC_NUMERIC -u LANG " + locale + " " + Quoted(VALUTIX_CLI_PATH);
+    std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG " + locale +
+                          " " VALUTIX_CLI_EMULATOR " " + Quoted(VALUTIX_CLI_PATH);
     for (const std::string &argument : arguments) {
         command += " " + Quoted(argument);
     }
