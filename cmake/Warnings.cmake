@@ -1,11 +1,12 @@
 # The project's warning flags, by compiler, on an interface target that every target links, so that the tree
-# also builds with MSVC; VALUTIX_WERROR makes them errors.
+# also builds with MSVC; VALUTIX_WERROR makes them errors. C++ only: the Windows resource compiler takes none.
 add_library(valutix_warnings INTERFACE)
 if(MSVC)
-    target_compile_options(valutix_warnings INTERFACE /W4 /permissive- $<$<BOOL:${VALUTIX_WERROR}>:/WX>)
+    target_compile_options(valutix_warnings INTERFACE
+        "$<$<COMPILE_LANGUAGE:CXX>:/W4;/permissive-;$<$<BOOL:${VALUTIX_WERROR}>:/WX>>")
 else()
     target_compile_options(valutix_warnings INTERFACE
-        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion $<$<BOOL:${VALUTIX_WERROR}>:-Werror>)
+        "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wpedantic;-Wshadow;-Wconversion;-Wno-sign-conversion;$<$<BOOL:${VALUTIX_WERROR}>:-Werror>>")
 endif()
 
 # Names every compiled target under `directory` that does not link valutix_warnings: an error where
