@@ -46,8 +46,15 @@ prefix=$cache/qt-windows-$version
 work=$cache/qt-windows-$version-work
 stamp=$prefix/valutix-qt-windows.stamp
 
+# One build at a time in a build tree: a second run waits for the first, then finds its stamp.
+mkdir -p "$cache"
+exec 9>"$cache/qt-windows-$version.lock"
+if ! flock -n 9; then
+  echo "Another run is building Qt $version for Windows in $work: waiting for it."
+  flock 9
+fi
 if [ -f "$stamp" ]; then
-  echo "Qt $version for Windows is already built (see $stamp)."
+  echo "Qt $version for Windows is already built: $(cat "$stamp")"
   echo "$prefix"
   exit 0
 fi
