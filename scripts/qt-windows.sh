@@ -40,7 +40,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 # The source package that built the host Qt: the cross-built Qt must be the very same version.
-version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+# The build machine's own architecture: another one's Qt may be installed beside it (multiarch).
+version=$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/valutix
 prefix=$cache/qt-windows-$version
 work=$cache/qt-windows-$version-work
