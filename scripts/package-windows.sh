@@ -49,7 +49,7 @@ cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt"/plugins/styles/*.dll "$stage/styles/"
 
 # Every DLL the programs and plugins import, and what those import in turn, from Qt, mingw-w64's runtime
-# or the build; the rest must be Windows' own, which mingw-w64 has an import library for.
+# or the build; the rest must be Windows' own: one mingw-w64 has an import library for, or an API set.
 gcc_runtime=$(dirname "$("$triplet-g++-posix" -print-libgcc-file-name)")
 search=("$qt/bin" "$gcc_runtime" "/usr/$triplet/lib")
 declare -A seen=()
@@ -74,13 +74,15 @@ while [ "${#queue[@]}" -gt 0 ]; do
     if [ -n "$found" ]; then
       cp "$found" "$stage/"
       queue+=("$stage/$dll")
-    elif [ ! -f "/usr/$triplet/lib/lib${key%.dll}.a" ]; then
+    elif [[ $key != api-ms-win-* ]] && [ ! -f "/usr/$triplet/lib/lib${key%.dll}.a" ]; then
       echo "package-windows.sh: $(basename "$file") needs $dll, found nowhere" >&2
       exit 1
     fi
   done < <("$triplet-objdump" -p "$file" | sed -n 's/^\s*DLL Name: //p')
 done
 
+# Debugging symbols off the copies: they are most of mingw-w64's libstdc++ and of Qt's DLLs.
+find "$stage" -name '*.exe' -o -name '*.dll' | xargs "$triplet-strip" --strip-unneeded
 (cd "$out" && zip -q -r -9 "$name.zip" "$name")
 ls -1 "$stage" "$stage"/*/ | sed 's/^/  /' >&2
 echo "$out/$name.zip"
