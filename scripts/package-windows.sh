@@ -21,14 +21,15 @@ fi
 triplet=x86_64-w64-mingw32
 out=$repo/build/windows
 build=$out/build
+mkdir -p "$out"
 # Qt's own toolchain file finds the cross-built Qt and loads the project's one for the compiler.
 cmake -S "$repo" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/toolchains/$triplet.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING=OFF -DVALUTIX_BENCH=OFF \
-  >"$out.configure.log" 2>&1 || {
-  tail -20 "$out.configure.log" >&2
+  >"$out/configure.log" 2>&1 || {
+  tail -20 "$out/configure.log" >&2
   echo "package-windows.sh: configuring failed; the whole log is $out.configure.log" >&2
   exit 1
 }
