@@ -30,7 +30,7 @@ cmake -S "$repo" -B "$build" -G Ninja \
   -DBUILD_TESTING=OFF -DVALUTIX_BENCH=OFF \
   >"$out/configure.log" 2>&1 || {
   tail -20 "$out/configure.log" >&2
-  echo "package-windows.sh: configuring failed; the whole log is $out.configure.log" >&2
+  echo "package-windows.sh: configuring failed; the whole log is $out/configure.log" >&2
   exit 1
 }
 cmake --build "$build" --parallel 2 --target valutix valutix-cli valutix_locale_module
