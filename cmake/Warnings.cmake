@@ -1,12 +1,13 @@
 # The project's warning flags, by compiler, on an interface target that every target links; VALUTIX_WERROR makes
 # them errors. The tree builds with GCC and Clang; MSVC's flags are kept for a Windows port, but MSVC does not
-# build the tree today.
+# build the tree today. C++ only: the Windows resource compiler takes none.
 add_library(valutix_warnings INTERFACE)
 if(MSVC)
-    target_compile_options(valutix_warnings INTERFACE /W4 /permissive- $<$<BOOL:${VALUTIX_WERROR}>:/WX>)
+    target_compile_options(valutix_warnings INTERFACE
+        "$<$<COMPILE_LANGUAGE:CXX>:/W4;/permissive-;$<$<BOOL:${VALUTIX_WERROR}>:/WX>>")
 else()
     target_compile_options(valutix_warnings INTERFACE
-        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion $<$<BOOL:${VALUTIX_WERROR}>:-Werror>)
+        "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wpedantic;-Wshadow;-Wconversion;-Wno-sign-conversion;$<$<BOOL:${VALUTIX_WERROR}>:-Werror>>")
 endif()
 
 # Names every compiled target under `directory` that does not link valutix_warnings: an error where

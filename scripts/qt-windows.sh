@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows from Debian's own qt6-base source package: Core, Gui, Widgets, Test and
+# the windows and offscreen platform plugins, cross-compiled with mingw-w64, the build machine's Qt
+# providing the code generators (moc, rcc, uic). Debian has no Qt built for Windows.
+#
+# Installs into ${XDG_CACHE_HOME:-~/.cache}/valutix/qt-windows-<source version>, outside the checkout, so
+# that later runs and other checkouts reuse it; the source and the build tree sit beside it, so that an
+# interrupted build goes on where it stopped. Once complete, a stamp file makes every later run a no-op.
+# About 80 minutes on 2 cores. Prints the install folder as its last line.
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+started=$(date +%s)
+jobs=2
+
+# Qt's parts that Widgets and Test do not need, and what this source or mingw-w64 cannot build:
+# tabletevent needs the third-party wintab.h that Debian's source leaves out; direct2d would compile the
+# windows plugin a second time as a separate plugin.
+left_out=(sql network dbus printsupport concurrent xml opengl vulkan direct2d tabletevent
+  jpeg gif ico imageformatplugin zstd windeployqt androiddeployqt qmake)
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
+
+# The host Qt (same version) provides the code generators and its CMake packages.
+packages=(g++-mingw-w64-x86-64-posix dpkg-dev cmake ninja-build perl xz-utils ca-certificates
+  qt6-base-dev qt6-base-dev-tools)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -o DPkg::Lock::Timeout=1200
+  $sudo apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=1200 "${missing[@]}"
+fi
+
+# The source package that built the host Qt: the cross-built Qt must be the very same version.
+# The build machine's own architecture: another one's Qt may be installed beside it (multiarch).
+version=$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/valutix
+prefix=$cache/qt-windows-$version
+work=$cache/qt-windows-$version-work
+stamp=$prefix/valutix-qt-windows.stamp
+
+# One build at a time in a build tree: a second run waits for the first, then finds its stamp.
+mkdir -p "$cache"
+exec 9>"$cache/qt-windows-$version.lock"
+if ! flock -n 9; then
+  echo "Another run is building Qt $version for Windows in $work: waiting for it."
+  flock 9
+fi
+if [ -f "$stamp" ]; then
+  echo "Qt $version for Windows is already built: $(cat "$stamp")"
+  echo "$prefix"
+  exit 0
+fi
+mkdir -p "$prefix" "$work"
+
+# A private apt configuration with a deb-src entry: the system's sources, lists and cache stay untouched.
+apt_dir=$work/apt
+mkdir -p "$apt_dir/etc/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $codename main" \
+  > "$apt_dir/etc/sources.list"
+apt_options=(
+  -o "Dir::Etc::sourcelist=$apt_dir/etc/sources.list"
+  -o "Dir::Etc::sourceparts=$apt_dir/etc/sources.list.d"
+  -o "Dir::State::Lists=$apt_dir/lists"
+  -o "Dir::Cache=$apt_dir/cache"
+  # The cache folder may be unreadable to apt's unprivileged download user.
+  -o "APT::Sandbox::User=root"
+)
+
+src=$work/qt6-base
+if [ ! -d "$src" ]; then
+  echo "Fetching Debian's qt6-base $version source package"
+  apt-get "${apt_options[@]}" update
+  download=$work/download
+  rm -rf "$download" "$src.partial"
+  mkdir -p "$download"
+  (cd "$download" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$version")
+  # dpkg-source applies Debian's patches while it unpacks.
+  dpkg-source -x "$download"/qt6-base_*.dsc "$src.partial"
+  mv "$src.partial" "$src"
+  rm -rf "$download"
+fi
+
+# Qt 6.4.2's windows plugin picks its OpenGL context on dynamicgl alone, which fails to compile
+# without OpenGL.
+window_cpp=$src/src/plugins/platforms/windows/qwindowswindow.cpp
+if ! grep -q 'QT_CONFIG(dynamicgl) && QT_CONFIG(opengl)' "$window_cpp"; then
+  sed -i '0,/^#if QT_CONFIG(dynamicgl)$/s//\/\/ Valutix: also needs OpenGL, which this build leaves out.\n#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+    "$window_cpp"
+  grep -q 'QT_CONFIG(dynamicgl) && QT_CONFIG(opengl)' "$window_cpp"
+fi
+
+# The installed Qt's own toolchain file points back to this one: keep a copy beside it.
+toolchain=$prefix/lib/cmake/valutix-x86_64-w64-mingw32.cmake
+mkdir -p "$(dirname "$toolchain")"
+cp "$repo/cmake/toolchains/x86_64-w64-mingw32.cmake" "$toolchain"
+
+features=()
+for f in "${left_out[@]}"; do
+  features+=("-DFEATURE_$f=OFF")
+done
+
+build=$work/build
+if [ ! -f "$build/build.ninja" ]; then
+  echo "Configuring Qt $version for x86_64-w64-mingw32"
+  cmake -S "$src" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
+    -DBUILD_SHARED_LIBS=ON \
+    -DQT_BUILD_EXAMPLES=OFF \
+    -DQT_BUILD_TESTS=OFF \
+    -DINPUT_opengl=no \
+    -DFEATURE_pkg_config=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF \
+    -DFEATURE_system_libb2=OFF \
+    "${features[@]}"
+fi
+
+echo "Building Qt $version for x86_64-w64-mingw32 with $jobs jobs"
+cmake --build "$build" --parallel "$jobs"
+cmake --install "$build"
+
+elapsed=$(($(date +%s) - started))
+summary="Qt $version for x86_64-w64-mingw32, built from Debian's source in $((elapsed / 60)) min $((elapsed % 60)) s \
+by this run; left out: ${left_out[*]}"
+echo "$summary" > "$stamp"
+echo "$summary"
+echo "Build tree kept for incremental rebuilds: $work ($(du -sh "$work" | cut -f1)); remove it when not needed."
+echo "$prefix"
