@@ -27,7 +27,10 @@ on_exit end_process "$wm_pid"
 wm_ready() {
   xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
 }
-poll --while "$wm_pid" 20 "the window manager" wm_ready || fail "no window manager"
+if ! poll --while "$wm_pid" 20 "the window manager" wm_ready; then
+  cat "$work/wm.log" >&2
+  fail "no window manager"
+fi
 
 # start_program [OPTION...]: starts the program, which ends with the script if not before.
 start_program() {
