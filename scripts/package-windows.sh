@@ -8,15 +8,7 @@ cd "$(dirname "$0")/.."
 repo=$PWD
 
 qt=$(bash scripts/qt-windows.sh | tee /dev/stderr | tail -n 1)
-if ! command -v zip >/dev/null; then
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then
-    sudo="sudo"
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -o DPkg::Lock::Timeout=1200
-  $sudo apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=1200 zip
-fi
+bash scripts/setup.sh zip
 
 triplet=x86_64-w64-mingw32
 out=$repo/build/windows

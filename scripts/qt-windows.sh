@@ -19,25 +19,9 @@ jobs=2
 left_out=(sql network dbus printsupport concurrent xml opengl vulkan direct2d tabletevent
   jpeg gif ico imageformatplugin zstd windeployqt androiddeployqt qmake)
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-  sudo="sudo"
-fi
-
 # The host Qt (same version) provides the code generators and its CMake packages.
-packages=(g++-mingw-w64-x86-64-posix dpkg-dev cmake ninja-build perl xz-utils ca-certificates
-  qt6-base-dev qt6-base-dev-tools)
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -o DPkg::Lock::Timeout=1200
-  $sudo apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=1200 "${missing[@]}"
-fi
+bash "$repo/scripts/setup.sh" g++-mingw-w64-x86-64-posix dpkg-dev cmake ninja-build perl xz-utils \
+  ca-certificates qt6-base-dev qt6-base-dev-tools
 
 # The source package that built the host Qt: the cross-built Qt must be the very same version.
 # The build machine's own architecture: another one's Qt may be installed beside it (multiarch).
