@@ -14,9 +14,9 @@ started=$(date +%s)
 jobs=2
 
 # Qt's parts that Widgets and Test do not need, and what this source or mingw-w64 cannot build:
-# tabletevent needs the third-party wintab.h that Debian's source leaves out; direct2d would compile the
-# windows plugin a second time as a separate plugin.
-left_out=(sql network dbus printsupport concurrent xml opengl vulkan direct2d tabletevent
+# tabletevent needs the third-party wintab.h that Debian's source leaves out. direct2d stays: without it
+# Qt 6.4.2 leaves the DirectWrite font database out of Gui, which the windows plugin still links to.
+left_out=(sql network dbus printsupport concurrent xml opengl vulkan tabletevent
   jpeg gif ico imageformatplugin zstd windeployqt androiddeployqt qmake)
 
 # The host Qt (same version) provides the code generators and its CMake packages.
@@ -93,26 +93,26 @@ for f in "${left_out[@]}"; do
   features+=("-DFEATURE_$f=OFF")
 done
 
+# Configured on every run, so that a change of the features above reaches a build tree made before it.
 build=$work/build
-if [ ! -f "$build/build.ninja" ]; then
-  echo "Configuring Qt $version for x86_64-w64-mingw32"
-  cmake -S "$src" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
-    -DBUILD_SHARED_LIBS=ON \
-    -DQT_BUILD_EXAMPLES=OFF \
-    -DQT_BUILD_TESTS=OFF \
-    -DINPUT_opengl=no \
-    -DFEATURE_pkg_config=OFF \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
-    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF \
-    -DFEATURE_system_libb2=OFF \
-    "${features[@]}"
-fi
+echo "Configuring Qt $version for x86_64-w64-mingw32"
+cmake -S "$src" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
+  -DBUILD_SHARED_LIBS=ON \
+  -DQT_BUILD_EXAMPLES=OFF \
+  -DQT_BUILD_TESTS=OFF \
+  -DINPUT_opengl=no \
+  -DFEATURE_pkg_config=OFF \
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF \
+  -DFEATURE_system_libb2=OFF \
+  -DFEATURE_direct2d=ON \
+  "${features[@]}"
 
 echo "Building Qt $version for x86_64-w64-mingw32 with $jobs jobs"
 cmake --build "$build" --parallel "$jobs"
