@@ -1,13 +1,13 @@
 #pragma once
 
-// The source of the user's separators in this build: with Qt, the window program's own; without
-// it, the system's.
-#ifdef VALUTIX_QT
-#include "SystemLocaleSource.h"
-using UserLocaleSource = SystemLocaleSource;
-#elif defined(_WIN32)
+// The source of the user's separators in this build: on Windows, the system's; on Linux with Qt,
+// the window program's own; without it, the C library's.
+#if defined(_WIN32)
 #include "WindowsLocaleSource.h"
 using UserLocaleSource = WindowsLocaleSource;
+#elif defined(VALUTIX_QT)
+#include "SystemLocaleSource.h"
+using UserLocaleSource = SystemLocaleSource;
 #else
 #include "PosixLocaleSource.h"
 using UserLocaleSource = PosixLocaleSource;

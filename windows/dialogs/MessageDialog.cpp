@@ -1,9 +1,9 @@
 #include "MessageDialog.h"
 
 #include "ActivationReturn.h"
+#include "ClipboardText.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -37,7 +37,7 @@ QString MessageDialog::CopyText() const {
 
 void MessageDialog::keyPressEvent(QKeyEvent *event) {
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(CopyText());
+        SetClipboardText(CopyText(), this);
         QApplication::beep();
         return;
     }

@@ -3,6 +3,7 @@
 #include "AmountText.h"
 #include "BlackWhereReadable.h"
 #include "CaptionFit.h"
+#include "ClipboardText.h"
 #include "ConvertAction.h"
 #include "Dialogs.h"
 #include "FormActivation.h"
@@ -13,7 +14,6 @@
 #include "ResultAnnouncer.h"
 #include "ui_TFrmPrincipale.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -156,9 +156,8 @@ void TFrmPrincipale::BtnInfosClick() {
 }
 
 void TFrmPrincipale::Couper1Click() {
-    // Qt cannot tell whether the clipboard took the text, so there is no failure to report.
-    QGuiApplication::clipboard()->setText(m_ui->EditMontantConverti2->text() +
-                                          m_ui->LabelDevisesConverties->text());
+    SetClipboardText(m_ui->EditMontantConverti2->text() + m_ui->LabelDevisesConverties->text(),
+                     this);
     ShowInformationWithCancel(
         QStringLiteral("Le montant a bien été copié dans le presse-papiers."));
 }

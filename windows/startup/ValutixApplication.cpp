@@ -40,7 +40,8 @@ ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSourc
                                        bool styleNamed)
     : QApplication(argc, argv)
     , m_locale(locale)
-    , m_separators(LoadNumberSeparators(locale)) {
+    , m_separators(LoadNumberSeparators(locale))
+    , m_settingsBroadcast([this] { ReloadSeparators(); }) {
     if (!styleNamed) {
         UseProgramStyle();
     }
@@ -86,9 +87,13 @@ bool ValutixApplication::notify(QObject *receiver, QEvent *event) {
     }
 }
 
+void ValutixApplication::ReloadSeparators() {
+    m_separators = LoadNumberSeparators(m_locale);
+}
+
 bool ValutixApplication::event(QEvent *event) {
     if (event->type() == QEvent::LocaleChange) {
-        m_separators = LoadNumberSeparators(m_locale);
+        ReloadSeparators();
     }
     return QApplication::event(event);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "NumberSeparators.h"
+#include "SettingsBroadcast.h"
 
 #include <QApplication>
 
 // The application object: name, version and icon, the style and the faces the layouts are drawn
 // in, the program's one copy of the number separators, read from the locale before any window
-// exists and again whenever the system reports a locale change, and the last net for an error that
-// escapes event delivery.
+// exists and again whenever the system reports a change of locale or of settings, and the last net
+// for an error that escapes event delivery.
 class ValutixApplication : public QApplication {
     Q_OBJECT
 
@@ -30,7 +31,9 @@ private:
     ValutixApplication(int &argc, char **argv, const LocaleSource &locale, bool styleNamed);
 
     void UseProgramStyle();
+    void ReloadSeparators();
 
     const LocaleSource &m_locale;
     NumberSeparators m_separators;
+    SettingsBroadcast m_settingsBroadcast;
 };

@@ -24,15 +24,21 @@ WindowSet::WindowSet(const NumberSeparators &separators)
 
 WindowSet::~WindowSet() = default;
 
-void WindowSet::ShowMainWindow(bool minimized) {
+void WindowSet::ShowMainWindow(ShowCommand command) {
     // The window takes its final size before Qt makes its native window. A resize after that
     // turns the designed point into the client area's corner for the window manager, where it is
     // the frame's.
     m_principale->ensurePolished();
     m_principale->layout()->activate();
-    if (minimized) {
-        m_principale->showMinimized();
-    } else {
+    switch (command) {
+    case ShowCommand::Normal:
         m_principale->show();
+        break;
+    case ShowCommand::Minimized:
+        m_principale->showMinimized();
+        break;
+    case ShowCommand::Maximized:
+        m_principale->showMaximized();
+        break;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShowCommand.h"
+
 #include <memory>
 
 class CloseWhileModal;
@@ -21,8 +23,8 @@ public:
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;
 
-    // Minimized at the start (a launcher's "-iconic"), the secondary windows stay hidden.
-    void ShowMainWindow(bool minimized = false);
+    // As the launcher asked; started minimized, the secondary windows stay hidden.
+    void ShowMainWindow(ShowCommand command = ShowCommand::Normal);
 
 private:
     // Destroyed from the last up: the close filter, then the windows, last created first.

@@ -1,9 +1,9 @@
-#include "IconicOption.h"
+#include "ShowCommand.h"
 
 #include <algorithm>
 #include <string_view>
 
-bool TakeIconicOption(int &argc, char **argv) {
+ShowCommand TakeShowCommand(int &argc, char **argv) {
     char **end = argv + argc;
     // argv[argc] stays the null pointer that ends the list.
     char **kept = std::remove_if(argv + std::min(argc, 1), end, [](const char *argument) {
@@ -14,5 +14,5 @@ bool TakeIconicOption(int &argc, char **argv) {
     const bool found = kept != end;
     argc = static_cast<int>(kept - argv);
     argv[argc] = nullptr;
-    return found;
+    return found ? ShowCommand::Minimized : ShowCommand::Normal;
 }

@@ -59,6 +59,8 @@ OutOfTaskbar::OutOfTaskbar(QWidget *window)
     window->installEventFilter(this);
 }
 
+OutOfTaskbar::~OutOfTaskbar() = default;
+
 bool OutOfTaskbar::eventFilter(QObject *watched, QEvent *event) {
     // The program's own showings, each of which maps the window anew.
     if (watched == m_window && event->type() == QEvent::Show && !event->spontaneous()) {
