@@ -6,12 +6,12 @@
 # Installs into ${XDG_CACHE_HOME:-~/.cache}/valutix/qt-windows-<source version>, outside the checkout, so
 # that later runs and other checkouts reuse it; the source and the build tree sit beside it, so that an
 # interrupted build goes on where it stopped. Once complete, a stamp file makes every later run a no-op.
-# About 80 minutes on 2 cores. Prints the install folder as its last line.
+# About 80 minutes on 2 cores, 12 on 15. Prints the install folder as its last line.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 started=$(date +%s)
-jobs=2
+jobs=$(nproc)
 
 # Qt's parts that Widgets and Test do not need, and what this source or mingw-w64 cannot build:
 # tabletevent needs the third-party wintab.h that Debian's source leaves out. direct2d stays: without it
