@@ -101,15 +101,8 @@ if [ -n "$arch" ]; then
   companion=$build/bin/valutix-cli
 else
   sysroot=(-DCMAKE_PREFIX_PATH="$root/usr")
-  # A wine prefix of Valutix's own, with one server kept up for every test and ended with the
-  # script; wine's Mono and Gecko are not needed. wineboot starts wine's services (and makes the
-  # prefix the first time) away from ctest's output, which they would otherwise hold open, so that
-  # ctest would wait for them.
-  export WINEPREFIX=$HOME/.cache/valutix/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  mkdir -p "$WINEPREFIX"
-  wineserver -p
-  trap 'wineserver -k' EXIT
-  wine wineboot >/dev/null 2>&1
+  # shellcheck source=scripts/wine-session.sh
+  source scripts/wine-session.sh
   run=(env WINEPREFIX="$WINEPREFIX" wine)
   companion=$build/bin/valutix-cli.exe
 fi

@@ -15,26 +15,29 @@ out=$repo/build/windows
 build=$out/build
 mkdir -p "$out"
 # Qt's own toolchain file finds the cross-built Qt and loads the project's one for the compiler. The
-# programs link the C++ runtime as a DLL, as Qt's DLLs do, rather than statically like the test builds.
+# programs link the C++ runtime as a DLL, as Qt's DLLs do, rather than statically like the companion's
+# cross build. The tree also holds the window tests, built only when asked (scripts/test-windows.sh).
 cmake -S "$repo" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/toolchains/$triplet.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_BUILD_TYPE=Release -DVALUTIX_WERROR=ON \
   -DCMAKE_EXE_LINKER_FLAGS= \
-  -DBUILD_TESTING=OFF -DVALUTIX_BENCH=OFF \
+  -DBUILD_TESTING=ON -DVALUTIX_BENCH=OFF \
   >"$out/configure.log" 2>&1 || {
   tail -20 "$out/configure.log" >&2
   echo "package-windows.sh: configuring failed; the whole log is $out/configure.log" >&2
   exit 1
 }
-cmake --build "$build" --parallel 2 --target valutix valutix-cli
+cmake --build "$build" --parallel "$(nproc)" --target valutix valutix-cli
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=valutix-$version-win64
 stage=$out/$name
 rm -rf "$stage" "$out/$name.zip"
 mkdir -p "$stage"
-cp "$build/windows/valutix.exe" "$build/bin/valutix-cli.exe" "$stage/"
+for program in valutix valutix-cli; do
+  find "$build" -path "$build/CMakeFiles" -prune -o -name "$program.exe" -exec cp {} "$stage/" \;
+done
 
 # Qt's deployment rule: Gui loads its platform plugin, Widgets its style plugin, from folders beside the
 # program. They are found at run time, so objdump cannot see them.

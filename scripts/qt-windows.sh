@@ -6,7 +6,8 @@
 # Installs into ${XDG_CACHE_HOME:-~/.cache}/valutix/qt-windows-<source version>, outside the checkout, so
 # that later runs and other checkouts reuse it; the source and the build tree sit beside it, so that an
 # interrupted build goes on where it stopped. Once complete, a stamp file makes every later run a no-op.
-# About 80 minutes on 2 cores, 12 on 15. Prints the install folder as its last line.
+# About 80 minutes on 2 cores, 6 on 15. Prints the install folder as its last line.
+# With --cached, builds nothing: prints the install folder if that Qt is complete, else fails.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,16 +21,22 @@ left_out=(sql network dbus printsupport concurrent xml opengl vulkan tabletevent
   jpeg gif ico imageformatplugin zstd windeployqt androiddeployqt qmake)
 
 # The host Qt (same version) provides the code generators and its CMake packages.
-bash "$repo/scripts/setup.sh" g++-mingw-w64-x86-64-posix dpkg-dev cmake ninja-build perl xz-utils \
-  ca-certificates qt6-base-dev qt6-base-dev-tools
+if [ "${1:-}" != --cached ]; then
+  bash "$repo/scripts/setup.sh" g++-mingw-w64-x86-64-posix dpkg-dev cmake ninja-build perl xz-utils \
+    ca-certificates qt6-base-dev qt6-base-dev-tools
+fi
 
 # The source package that built the host Qt: the cross-built Qt must be the very same version.
 # The build machine's own architecture: another one's Qt may be installed beside it (multiarch).
-version=$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
+version=$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)" 2>/dev/null || true)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/valutix
 prefix=$cache/qt-windows-$version
 work=$cache/qt-windows-$version-work
 stamp=$prefix/valutix-qt-windows.stamp
+if [ "${1:-}" = --cached ]; then
+  [ -n "$version" ] && [ -f "$stamp" ] && echo "$prefix"
+  exit
+fi
 
 # One build at a time in a build tree: a second run waits for the first, then finds its stamp.
 mkdir -p "$cache"

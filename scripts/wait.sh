@@ -76,11 +76,15 @@ main_window() {
 }
 
 # on_exit COMMAND [ARGUMENT...]: runs the command, its arguments as they are now, when the script
-# exits, before the commands added earlier. The script's exit status stays its own.
+# exits, before the commands added earlier, also when a signal ends it (a time limit's TERM, an
+# interrupt), so that nothing it started outlives it. The script's exit status stays its own.
 exit_commands=()
 on_exit() {
   exit_commands=("$(printf '%q ' "$@")" "${exit_commands[@]}")
   trap run_exit_commands EXIT
+  trap 'exit 129' HUP
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
 }
 run_exit_commands() {
   local command

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QRect>
 #include <QtEndian>
 #include <QtTest>
@@ -91,6 +92,13 @@ private slots:
     }
 
     void windowsIconHasTheSamePicture() {
+#ifdef Q_OS_WIN
+        // The Qt built for Windows here leaves its image format plugins out; the file itself is
+        // the same for every target, and read where the build runs.
+        if (!QImageReader::supportedImageFormats().contains("ico")) {
+            QSKIP("no ico reader in this Qt");
+        }
+#endif
         const QString path = QStringLiteral(VALUTIX_RESOURCES_DIR "/valutix.ico");
         const QImage ico = Load(path);
         QVERIFY2(!ico.isNull(), qPrintable(path));

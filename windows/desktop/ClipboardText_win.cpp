@@ -1,6 +1,7 @@
 #include "ClipboardText.h"
 #include "Exception.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QString>
 #include <QWidget>
@@ -38,11 +39,13 @@ void Put(UINT format, HGLOBAL block) {
 } // namespace
 
 void SetClipboardText(const QString &text, const QWidget *owner) {
-    // The owner's window becomes the clipboard's owner. Platforms other than Windows' own (the
-    // offscreen one) have no window handle: then the text, given at once, has no owner window.
-    const HWND window = QGuiApplication::platformName() == u"windows"
-                            ? reinterpret_cast<HWND>(owner->window()->winId())
-                            : nullptr;
+    // Another platform than Windows' own (the offscreen one) keeps a clipboard of its own.
+    if (QGuiApplication::platformName() != u"windows") {
+        QGuiApplication::clipboard()->setText(text);
+        return;
+    }
+    // The owner's window becomes the clipboard's owner.
+    const auto window = reinterpret_cast<HWND>(owner->window()->winId());
     if (!OpenClipboard(window)) {
         throw Exception("Cannot open clipboard");
     }

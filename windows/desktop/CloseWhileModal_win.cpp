@@ -18,8 +18,11 @@ bool CloseWhileModal::nativeEventFilter(const QByteArray &eventType, void *messa
         return false;
     }
     const auto *request = static_cast<const MSG *>(message);
-    if (request->message != WM_CLOSE ||
-        request->hwnd != reinterpret_cast<HWND>(m_mainWindow->internalWinId())) {
+    // The close box, Alt+F4 and the system menu's or the taskbar entry's Close come as the system
+    // command SC_CLOSE, which does not become WM_CLOSE while a modal window blocks this one.
+    const bool close = request->message == WM_CLOSE || (request->message == WM_SYSCOMMAND &&
+                                                        (request->wParam & 0xFFF0) == SC_CLOSE);
+    if (!close || request->hwnd != reinterpret_cast<HWND>(m_mainWindow->internalWinId())) {
         return false;
     }
     CloseAll();

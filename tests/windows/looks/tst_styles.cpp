@@ -195,16 +195,19 @@ void TestStyles::startStyle_data() {
     QTest::newRow("nothing set") << QStringList() << QStringList() << "fusion" << false;
     QTest::newRow("desktop asks for Windows")
         << QStringList{"QT_STYLE_OVERRIDE=Windows"} << QStringList() << "fusion" << false;
-    QTest::newRow("desktop asks for Adwaita")
-        << QStringList{"QT_STYLE_OVERRIDE=Adwaita"} << QStringList() << "fusion" << false;
-    QTest::newRow("dark desktop keeps its colours")
-        << QStringList{"QT_STYLE_OVERRIDE=Adwaita-Dark"} << QStringList() << "fusion" << true;
     QTest::newRow("-style Windows")
         << QStringList() << QStringList{"-style", "Windows"} << "windows" << false;
+    QTest::newRow("desktop asks for Adwaita")
+        << QStringList{"QT_STYLE_OVERRIDE=Adwaita"} << QStringList() << "fusion" << false;
+#ifndef Q_OS_WIN
+    // The Adwaita styles are a Linux desktop's (adwaita-qt6).
+    QTest::newRow("dark desktop keeps its colours")
+        << QStringList{"QT_STYLE_OVERRIDE=Adwaita-Dark"} << QStringList() << "fusion" << true;
     QTest::newRow("-style=Adwaita-Dark")
         << QStringList() << QStringList{"-style=Adwaita-Dark"} << "adwaita-dark" << true;
     QTest::newRow("--style Adwaita")
         << QStringList() << QStringList{"--style", "Adwaita"} << "adwaita" << false;
+#endif
     QTest::newRow("-style wins over the desktop")
         << QStringList{"QT_STYLE_OVERRIDE=Adwaita-Dark"} << QStringList{"-style", "Fusion"}
         << "fusion" << false;

@@ -44,11 +44,9 @@ void TestCommandLine::answers_data() {
     QTest::addColumn<QString>("err");
 
     const QString help = QStringLiteral(
-        "Usage: \\S*valutix \\[options\\]\nConvertisseur de devises[^\n]*\n\nOptions:\n"
+        "Usage: \\S*valutix(\\.exe)? \\[options\\]\nConvertisseur de devises[^\n]*\n\nOptions:\n"
         "  -h, --help .*\n  -v, --version .*--platform <nom> .*--style <style> .*"
         "--qwindowgeometry <géométrie> .*");
-    const QString noDisplay = QStringLiteral("valutix : impossible d’ouvrir l’affichage \\(DISPLAY "
-                                             "%1, WAYLAND_DISPLAY %2\\)\n");
     const QString version = QStringLiteral("valutix 2\\.1\\.0\\.2\n");
 
     QTest::newRow("help") << QStringList{"--help"} << QStringList{} << 0 << help << QString();
@@ -58,6 +56,10 @@ void TestCommandLine::answers_data() {
     QTest::newRow("version after toolkit options")
         << QStringList{"-style", "Fusion", "-platform", "xcb", "-v"} << QStringList{} << 0
         << version << QString();
+#ifndef Q_OS_WIN
+    // Windows has its one display, always there.
+    const QString noDisplay = QStringLiteral("valutix : impossible d’ouvrir l’affichage \\(DISPLAY "
+                                             "%1, WAYLAND_DISPLAY %2\\)\n");
     QTest::newRow("no display") << QStringList{} << QStringList{} << 1 << QString()
                                 << noDisplay.arg("non défini", "non défini");
     QTest::newRow("X server not there")
@@ -66,6 +68,7 @@ void TestCommandLine::answers_data() {
     QTest::newRow("Wayland compositor not there")
         << QStringList{"-platform", "wayland"} << QStringList{"WAYLAND_DISPLAY=valutix-none"} << 1
         << QString() << noDisplay.arg("non défini", "\"valutix-none\"");
+#endif
 }
 
 void TestCommandLine::answers() {
@@ -79,8 +82,13 @@ void TestCommandLine::answers() {
     Start(process, arguments, environment);
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    const QString stdOut = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const QString stdErr = QString::fromLocal8Bit(process.readAllStandardError());
+    QString stdOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QString stdErr = QString::fromLocal8Bit(process.readAllStandardError());
+#ifdef Q_OS_WIN
+    // Windows' text streams end their lines in CR LF.
+    stdOut.remove(u'\r');
+    stdErr.remove(u'\r');
+#endif
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out),
                                 QRegularExpression::DotMatchesEverythingOption)
                  .match(stdOut)

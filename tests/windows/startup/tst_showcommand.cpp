@@ -22,14 +22,14 @@ HWND WindowOf(qint64 pid, const wchar_t *title) {
     } search{static_cast<DWORD>(pid), title, nullptr};
     EnumWindows(
         [](HWND window, LPARAM parameter) -> BOOL {
-            auto *search = reinterpret_cast<Search *>(parameter);
+            auto *wanted = reinterpret_cast<Search *>(parameter);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
             wchar_t text[64] = {};
             GetWindowTextW(window, text, 64);
-            if (owner == search->pid && IsWindowVisible(window) &&
-                wcscmp(text, search->title) == 0) {
-                search->found = window;
+            if (owner == wanted->pid && IsWindowVisible(window) &&
+                wcscmp(text, wanted->title) == 0) {
+                wanted->found = window;
                 return FALSE;
             }
             return TRUE;

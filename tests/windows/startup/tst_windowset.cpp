@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -205,7 +206,15 @@ void TestWindowSet::oneOfEachAndEndOrder() {
 void TestWindowSet::secondaryWindowsBelongToNoWindow() {
     ShowInfosActive();
     QCOMPARE(InfosWindow()->windowType(), Qt::Window);
-    QCOMPARE(InfosWindow()->windowHandle()->transientParent(), nullptr);
+    const QWindow *owner = InfosWindow()->windowHandle()->transientParent();
+#ifdef Q_OS_WIN
+    // There a hidden window owns it, which keeps it off the taskbar: none of the program's.
+    QVERIFY(owner != nullptr);
+    QVERIFY(!owner->isVisible());
+    QVERIFY(owner != MainWindow()->windowHandle());
+#else
+    QCOMPARE(owner, nullptr);
+#endif
     QCOMPARE(InfosWindow()->parentWidget(), nullptr);
     QCOMPARE(AboutWindow()->windowType(), Qt::Dialog);
     QCOMPARE(AboutWindow()->parentWidget(), nullptr);

@@ -1,0 +1,13 @@
+# shellcheck shell=bash
+# Sourced by scripts that run Windows programs under wine: a wine prefix of Valutix's own, with
+# wine's Mono and Gecko left out, and one wine server kept up for every program the script starts,
+# so that each starts in a fraction of a second rather than in 2 to 5 s. The server ends with the
+# script (wait.sh's on_exit). wineboot starts wine's services, and makes the prefix the first time,
+# away from the script's output, which they would otherwise hold open (ctest would wait for them).
+# shellcheck source=scripts/wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+export WINEPREFIX=${WINEPREFIX:-$HOME/.cache/valutix/wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
+wineserver -p
+on_exit wineserver -k
+wine wineboot >/dev/null 2>&1 </dev/null

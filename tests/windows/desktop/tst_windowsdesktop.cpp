@@ -1,0 +1,284 @@
+#include "ClipboardText.h"
+#include "Control.h"
+#include "Exception.h"
+#include "UserLocaleSource.h"
+#include "ValutixApplication.h"
+#include "WindowSetFixture.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <windows.h>
+
+namespace {
+
+HWND Handle(const QWidget *window) {
+    return reinterpret_cast<HWND>(window->winId());
+}
+
+// The clipboard's content in `format`, as bytes; empty when it has none.
+QByteArray ClipboardBytes(UINT format) {
+    QByteArray bytes;
+    if (!OpenClipboard(nullptr)) {
+        return bytes;
+    }
+    if (HANDLE data = GetClipboardData(format)) {
+        if (const void *locked = GlobalLock(data)) {
+            bytes = QByteArray(static_cast<const char *>(locked),
+                               static_cast<qsizetype>(GlobalSize(data)));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return bytes;
+}
+
+// A text up to its terminating zero.
+QByteArray UpToZero(const QByteArray &bytes) {
+    return bytes.left(bytes.indexOf('\0'));
+}
+
+QString UnicodeUpToZero(const QByteArray &bytes) {
+    return QString::fromWCharArray(
+        reinterpret_cast<const wchar_t *>(bytes.constData()),
+        static_cast<qsizetype>(wcsnlen(reinterpret_cast<const wchar_t *>(bytes.constData()),
+                                       static_cast<size_t>(bytes.size()) / sizeof(wchar_t))));
+}
+
+// Holds the clipboard open from a window of another thread, as another program would, for as long
+// as it lives.
+class ClipboardHolder {
+public:
+    ClipboardHolder()
+        : m_thread([this] {
+            HWND window = CreateWindowExW(0, L"STATIC", L"holder", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                          nullptr, nullptr, nullptr);
+            m_open = OpenClipboard(window) != 0;
+            m_ready = true;
+            while (!m_release) {
+                Sleep(1);
+            }
+            CloseClipboard();
+            DestroyWindow(window);
+        }) {
+        while (!m_ready) {
+            Sleep(1);
+        }
+    }
+    ~ClipboardHolder() {
+        m_release = true;
+        m_thread.join();
+    }
+    bool Open() const { return m_open; }
+
+private:
+    std::atomic<bool> m_ready = false;
+    std::atomic<bool> m_release = false;
+    std::atomic<bool> m_open = false;
+    std::thread m_thread;
+};
+
+// The user's decimal mark in the regional settings, changed for as long as it lives.
+class UserDecimalMark {
+public:
+    explicit UserDecimalMark(const wchar_t *mark) {
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, m_saved, 8);
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, mark);
+    }
+    ~UserDecimalMark() { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, m_saved); }
+
+private:
+    wchar_t m_saved[8] = {};
+};
+
+} // namespace
+
+// What Windows itself decides, on its own platform: the clipboard's 8-bit text, which window has a
+// taskbar entry, a close request while a modal window is open, and the settings-change broadcast.
+class TestWindowsDesktop : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestWindowsDesktop(ValutixApplication &application)
+        : m_application(application) {}
+
+private slots:
+    void init();
+    void cleanup();
+
+    void copiedTextInBothForms_data();
+    void copiedTextInBothForms();
+    void clipboardHeldElsewhere();
+    void oneTaskbarEntry();
+    void separatorsFollowTheSettings_data();
+    void separatorsFollowTheSettings();
+    void closeRequestWhileAboutIsOpen_data();
+    void closeRequestWhileAboutIsOpen();
+
+private:
+    ValutixApplication &m_application;
+    std::unique_ptr<WindowSet> m_windows;
+};
+
+// The windows on the application's own separators, as at start-up.
+void TestWindowsDesktop::init() {
+    m_windows = std::make_unique<WindowSet>(m_application.Separators());
+    m_windows->ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+}
+
+void TestWindowsDesktop::cleanup() {
+    m_windows.reset();
+}
+
+void TestWindowsDesktop::copiedTextInBothForms_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("eightBit");
+
+    QTest::newRow("euros") << QString("655,96 €") << QByteArray("655,96 \x80");
+    QTest::newRow("pounds") << QString("1 234,50 £") << QByteArray("1 234,50 \xA3");
+    QTest::newRow("yen") << QString("12,00 Y") << QByteArray("12,00 Y");
+    // A character that Windows-1252 lacks becomes its question mark; the Unicode text keeps it.
+    QTest::newRow("narrow no-break space")
+        << QString("1\u202F234,50 FRF") << QByteArray("1?234,50 FRF");
+}
+
+void TestWindowsDesktop::copiedTextInBothForms() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, eightBit);
+
+    SetClipboardText(text, MainWindow());
+    QCOMPARE(UnicodeUpToZero(ClipboardBytes(CF_UNICODETEXT)), text);
+    QCOMPARE(UpToZero(ClipboardBytes(CF_TEXT)), eightBit);
+    const QByteArray locale = ClipboardBytes(CF_LOCALE);
+    QCOMPARE(locale.size() >= qsizetype(sizeof(LCID)), true);
+    QCOMPARE(*reinterpret_cast<const LCID *>(locale.constData()), LCID(0x040C));
+    // Qt's own clipboard reads the same text.
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+// The copy command's error then reaches the error box; the clipboard keeps what it had.
+void TestWindowsDesktop::clipboardHeldElsewhere() {
+    SetClipboardText(QStringLiteral("avant"), MainWindow());
+    {
+        const ClipboardHolder holder;
+        QVERIFY(holder.Open());
+        QVERIFY_THROWS_EXCEPTION(Exception,
+                                 SetClipboardText(QStringLiteral("après"), MainWindow()));
+        try {
+            SetClipboardText(QStringLiteral("après"), MainWindow());
+        } catch (const Exception &error) {
+            QCOMPARE(error.Message(), "Cannot open clipboard");
+        }
+    }
+    QCOMPARE(UpToZero(ClipboardBytes(CF_TEXT)), QByteArray("avant"));
+}
+
+// Windows gives a taskbar entry to each shown window that no other window owns: the main window
+// alone. The secondary windows are owned by a hidden window rather than by the main window, which
+// can therefore cover them.
+void TestWindowsDesktop::oneTaskbarEntry() {
+    QCOMPARE(GetWindow(Handle(MainWindow()), GW_OWNER), nullptr);
+    QVERIFY((GetWindowLongPtrW(Handle(MainWindow()), GWL_EXSTYLE) & WS_EX_TOOLWINDOW) == 0);
+
+    Control<QPushButton>(MainWindow(), "BtnInfos")->click();
+    QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
+    const HWND infosOwner = GetWindow(Handle(InfosWindow()), GW_OWNER);
+    QVERIFY(infosOwner != nullptr);
+    QVERIFY(infosOwner != Handle(MainWindow()));
+    QVERIFY(!IsWindowVisible(infosOwner));
+    QVERIFY((GetWindowLongPtrW(Handle(InfosWindow()), GWL_EXSTYLE) & WS_EX_APPWINDOW) == 0);
+
+    HWND aboutOwner = nullptr;
+    QTimer::singleShot(0, this, [&] {
+        if (QTest::qWaitForWindowActive(AboutWindow())) {
+            aboutOwner = GetWindow(Handle(AboutWindow()), GW_OWNER);
+        }
+        AboutWindow()->hide();
+    });
+    Control<QPushButton>(MainWindow(), "BtnApropos")->click();
+    QVERIFY(aboutOwner != nullptr);
+    QVERIFY(aboutOwner != Handle(MainWindow()));
+    QVERIFY(!IsWindowVisible(aboutOwner));
+}
+
+void TestWindowsDesktop::separatorsFollowTheSettings_data() {
+    QTest::addColumn<bool>("taskbarCreated");
+    QTest::newRow("settings changed") << false;
+    QTest::newRow("taskbar created") << true;
+}
+
+// The user sets another decimal mark; after the system's word, the next conversion reads and writes
+// amounts with it.
+void TestWindowsDesktop::separatorsFollowTheSettings() {
+    QFETCH(bool, taskbarCreated);
+    const auto tell = [&] {
+        if (taskbarCreated) {
+            SendMessageW(Handle(MainWindow()), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+        } else {
+            SendMessageW(Handle(MainWindow()), WM_SETTINGCHANGE, 0,
+                         reinterpret_cast<LPARAM>(L"intl"));
+        }
+    };
+    const auto decimalMark = [&] {
+        return QString::fromStdString(m_application.Separators().DecimalMark);
+    };
+
+    // The French settings' comma, then the point, then the comma again.
+    QCOMPARE(decimalMark(), ",");
+    {
+        const UserDecimalMark changed(L".");
+        QCOMPARE(decimalMark(), ",");
+        tell();
+        QCOMPARE(decimalMark(), ".");
+        Control<QLineEdit>(MainWindow(), "EditMontantInitial")->setText("100.5");
+        Control<QPushButton>(MainWindow(), "BtnConvertir")->click();
+        QCOMPARE(Control<QLineEdit>(MainWindow(), "EditMontantConverti2")->text(), "659.24");
+    }
+    tell();
+    QCOMPARE(decimalMark(), ",");
+}
+
+void TestWindowsDesktop::closeRequestWhileAboutIsOpen_data() {
+    QTest::addColumn<UINT>("message");
+    QTest::addColumn<WPARAM>("command");
+    QTest::newRow("close") << UINT(WM_CLOSE) << WPARAM(0);
+    QTest::newRow("close from the taskbar") << UINT(WM_SYSCOMMAND) << WPARAM(SC_CLOSE);
+}
+
+// The about window's showing ends, then the loop, with status 0.
+void TestWindowsDesktop::closeRequestWhileAboutIsOpen() {
+    QFETCH(UINT, message);
+    QFETCH(WPARAM, command);
+    bool aboutShown = false;
+    bool hiddenAfter = false;
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    fallback.start(20000);
+    QTimer::singleShot(0, qApp, [&] {
+        QTimer::singleShot(0, qApp, [&] {
+            aboutShown = QTest::qWaitForWindowActive(AboutWindow());
+            PostMessageW(Handle(MainWindow()), message, command, 0);
+        });
+        Control<QPushButton>(MainWindow(), "BtnApropos")->click();
+        hiddenAfter = !AboutWindow()->isVisible() && QApplication::activeModalWidget() == nullptr;
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(aboutShown);
+    QVERIFY(hiddenAfter);
+}
+
+int main(int argc, char **argv) {
+    UserLocaleSource locale;
+    ValutixApplication application(argc, argv, locale);
+    TestWindowsDesktop test(application);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowsdesktop.moc"
