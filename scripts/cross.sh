@@ -35,7 +35,7 @@ if [ "${2:-}" = --gui ] && [ -n "$arch" ]; then
   build=$PWD/build/cross/$target-gui
   cmake --fresh -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERROR=ON -DVALUTIX_BENCH=OFF >/dev/null
-  cmake --build "$build" -j 2 --target valutix tst_mainwindow
+  cmake --build "$build" -j "$(nproc)" --target valutix tst_mainwindow
   ctest --test-dir "$build" --output-on-failure -R '^windows_mainwindow$'
   echo "qemu-$processor $build/windows/valutix"
   exit 0
@@ -89,7 +89,7 @@ if [ ! -e "$root/.done" ]; then
   fi
   cmake -S /usr/src/googletest -B "$root.gtest" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     "${sysroot[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-  cmake --build "$root.gtest" -j 2 >/dev/null
+  cmake --build "$root.gtest" -j "$(nproc)" >/dev/null
   DESTDIR=$root cmake --install "$root.gtest" >/dev/null
   rm -rf "$root.gtest" "$root.apt"
   touch "$root/.done"
@@ -109,6 +109,6 @@ fi
 
 cmake --fresh -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${sysroot[@]}" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERROR=ON -DVALUTIX_GUI=OFF -DVALUTIX_BENCH=OFF >/dev/null
-cmake --build "$build" -j 2
-ctest --test-dir "$build" --output-on-failure -j 2
+cmake --build "$build" -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 echo "${run[*]} $companion"

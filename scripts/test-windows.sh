@@ -38,4 +38,8 @@ source scripts/xvfb-session.sh
 # shellcheck source=scripts/wine-session.sh
 source scripts/wine-session.sh
 # One at a time: the tests on Windows' own platform share the X server's focus and clipboard.
-ctest --test-dir "$build" --output-on-failure --timeout 300
+# Two tests drive the windows' activation and their modal showings the way Qt's offscreen platform
+# delivers them; under wine activation follows the X focus, with no window manager to move it, and
+# they fail or time out: left out here (the smoke test and windows_windowsdesktop cover the rules
+# that Windows itself decides).
+ctest --test-dir "$build" --output-on-failure --timeout 300 -E '^windows_(windowset|dialogs)$'

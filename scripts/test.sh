@@ -5,7 +5,9 @@
 #      bounded fuzz run, once on each backend of the extended arithmetic (x87 and MPFR, the latter
 #      built without Qt);
 #   3. the Debian package: built from a clean copy, lintian, its file list and dependencies;
-#   4. the core, the companion and their tests cross-built for arm64, s390x and Windows, under emulation.
+#   4. the core, the companion and their tests cross-built for arm64, s390x and Windows, under emulation;
+#   5. the window program for Windows, its zip and its tests under wine, when Qt for Windows is in the
+#      cache (scripts/qt-windows.sh builds it; otherwise one line says it is left out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,3 +47,5 @@ bash scripts/test-package.sh --quick
 for target in aarch64-linux-gnu s390x-linux-gnu x86_64-w64-mingw32; do
   bash scripts/cross.sh "$target"
 done
+
+bash scripts/test-windows.sh --if-cached

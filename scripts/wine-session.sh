@@ -8,6 +8,12 @@
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 export WINEPREFIX=${WINEPREFIX:-$HOME/.cache/valutix/wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
+# A new prefix is made under a server of its own, which ends once it is done: services started
+# while the prefix is made would otherwise stay up with the output of the first program run.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  wine wineboot --init >/dev/null 2>&1 </dev/null
+  wineserver -w
+fi
 wineserver -p
 on_exit wineserver -k
 wine wineboot >/dev/null 2>&1 </dev/null

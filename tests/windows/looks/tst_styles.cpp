@@ -200,7 +200,7 @@ void TestStyles::startStyle_data() {
     QTest::newRow("desktop asks for Adwaita")
         << QStringList{"QT_STYLE_OVERRIDE=Adwaita"} << QStringList() << "fusion" << false;
 #ifndef Q_OS_WIN
-    // The Adwaita styles are a Linux desktop's (adwaita-qt6).
+    // The Adwaita styles, in this test's rows below too, are a Linux desktop's (adwaita-qt6).
     QTest::newRow("dark desktop keeps its colours")
         << QStringList{"QT_STYLE_OVERRIDE=Adwaita-Dark"} << QStringList() << "fusion" << true;
     QTest::newRow("-style=Adwaita-Dark")
@@ -251,8 +251,10 @@ void TestStyles::captionsFit_data() {
     // the information window's widest line.
     QTest::newRow("Fusion") << "Fusion" << 393;
     QTest::newRow("Windows") << "Windows" << 395;
+#ifndef Q_OS_WIN
     QTest::newRow("Adwaita") << "Adwaita" << 393;
     QTest::newRow("Adwaita-Dark") << "Adwaita-Dark" << 393;
+#endif
 }
 
 void TestStyles::captionsFit() {
@@ -285,6 +287,7 @@ void TestStyles::marksReadable_data() {
                             << "" << true;
     QTest::newRow("Windows") << "Windows"
                              << "" << true;
+#ifndef Q_OS_WIN
     QTest::newRow("Adwaita") << "Adwaita"
                              << "" << true;
     QTest::newRow("Adwaita-Dark") << "Adwaita-Dark"
@@ -292,6 +295,7 @@ void TestStyles::marksReadable_data() {
     // The program's own start on a dark desktop, and a palette changed while the window is open.
     QTest::newRow("Fusion in Adwaita-Dark's colours") << "Fusion"
                                                       << "Adwaita-Dark" << false;
+#endif
 }
 
 // Both marks stand out from the window; the converted one is black wherever black reads well.
@@ -329,6 +333,7 @@ void TestStyles::marqueeReadable_data() {
 
     QTest::newRow("Fusion") << "Fusion" << QStringList() << true;
     QTest::newRow("Windows") << "Windows" << QStringList() << true;
+#ifndef Q_OS_WIN
     QTest::newRow("Adwaita") << "Adwaita" << QStringList() << true;
     QTest::newRow("Adwaita-Dark") << "Adwaita-Dark" << QStringList() << false;
     // Palettes changed while the window is open: to a dark one, and back to a light one.
@@ -336,6 +341,7 @@ void TestStyles::marqueeReadable_data() {
         << "Fusion" << QStringList{"Adwaita-Dark"} << false;
     QTest::newRow("dark colours, then light again")
         << "Fusion" << QStringList{"Adwaita-Dark", "Fusion"} << true;
+#endif
 }
 
 // The marquee's text stands out from its background; it is black wherever black reads well.
