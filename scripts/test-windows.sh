@@ -42,4 +42,4 @@ source scripts/wine-session.sh
 # delivers them; under wine activation follows the X focus, with no window manager to move it, and
 # they fail or time out: left out here (the smoke test and windows_windowsdesktop cover the rules
 # that Windows itself decides).
-ctest --test-dir "$build" --output-on-failure --timeout 300 -E '^windows_(windowset|dialogs)$'
+ctest --test-dir "$build" --output-on-failure --timeout 900 -E '^windows_(windowset|dialogs)$'

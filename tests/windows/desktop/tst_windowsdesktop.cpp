@@ -275,6 +275,8 @@ void TestWindowsDesktop::closeRequestWhileAboutIsOpen() {
 }
 
 int main(int argc, char **argv) {
+    // As QTEST_MAIN does: QtTest finds its test data, a BLACKLIST among them, beside this file.
+    QTEST_SET_MAIN_SOURCE_PATH
     UserLocaleSource locale;
     ValutixApplication application(argc, argv, locale);
     TestWindowsDesktop test(application);

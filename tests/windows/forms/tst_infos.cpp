@@ -314,6 +314,8 @@ private slots:
 
 // The program's own application object: its font substitution gives the layouts their metrics.
 int main(int argc, char **argv) {
+    // As QTEST_MAIN does: QtTest finds its test data, a BLACKLIST among them, beside this file.
+    QTEST_SET_MAIN_SOURCE_PATH
     FixedLocaleSource locale(",", " ");
     ValutixApplication application(argc, argv, locale);
     TestInfos test;

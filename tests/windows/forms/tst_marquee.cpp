@@ -320,6 +320,8 @@ void TestMarquee::accessibleNameFollowsCaption() {
 }
 
 int main(int argc, char **argv) {
+    // As QTEST_MAIN does: QtTest finds its test data, a BLACKLIST among them, beside this file.
+    QTEST_SET_MAIN_SOURCE_PATH
     FixedLocaleSource locale(",", " ");
     ValutixApplication application(argc, argv, locale);
     TestMarquee test;

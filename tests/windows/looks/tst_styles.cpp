@@ -374,6 +374,8 @@ void TestStyles::marqueeReadable() {
 }
 
 int main(int argc, char **argv) {
+    // As QTEST_MAIN does: QtTest finds its test data, a BLACKLIST among them, beside this file.
+    QTEST_SET_MAIN_SOURCE_PATH
     FixedLocaleSource locale(",", " ");
     if (qEnvironmentVariableIsSet(kReportStart)) {
         ValutixApplication application(argc, argv, locale);

@@ -530,6 +530,8 @@ void TestWindowSet::terminationEndsAboutShowingFirst() {
 }
 
 int main(int argc, char **argv) {
+    // As QTEST_MAIN does: QtTest finds its test data, a BLACKLIST among them, beside this file.
+    QTEST_SET_MAIN_SOURCE_PATH
     FixedLocaleSource locale(",", " ");
     ValutixApplication application(argc, argv, locale);
     TestWindowSet test;
