@@ -3,7 +3,8 @@
 # waits on them (scripts/, tests/**/*.sh, bench/):
 #   poll         waits for a condition, bounded in time, and gives up at once when the program it
 #                waits on has ended;
-#   main_window  waits for the program's main window on the X server and prints its id;
+#   main_window  waits for the program's main window on the X server and prints its id (and
+#                viewable, gone and clipboard_holds tell what the screen and the clipboard hold);
 #   on_exit      adds a command to those the script runs when it exits, so that each sourced
 #                session and the script itself end what they started, in the reverse order.
 # A wait is always for a condition, checked every 50 ms: never a fixed sleep, which a loaded
@@ -52,6 +53,18 @@ poll() {
 # window that exists but is not yet viewable cannot take the focus (BadMatch).
 viewable() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+}
+
+# gone TITLE: whether no window titled TITLE is on the screen.
+gone() {
+  ! viewable "$1"
+}
+
+# clipboard_holds TEXT: whether the X clipboard holds TEXT; keeps what it holds in $copied.
+copied=""
+clipboard_holds() {
+  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$copied" = "$1" ]
 }
 
 # window_titled [--while PID] TITLE [SECONDS]: waits for a viewable window titled TITLE, 20 s

@@ -39,9 +39,6 @@ start_program() {
   on_exit end_process "$program_pid"
 }
 
-gone() {
-  ! viewable "$1"
-}
 # atoms ID PROPERTY: the property's atoms or window ids, one a line.
 atoms() {
   xprop -id "$1" "$2" | sed 's/^[^=]*= *//' | tr ',' '\n' | tr -d ' ' | grep -v '^$' || true

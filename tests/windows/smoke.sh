@@ -16,17 +16,6 @@ LC_ALL=$locale "$program" &
 pid=$!
 on_exit end_process "$pid"
 
-# clipboard_holds TEXT: whether the clipboard holds TEXT; keeps what it holds in $copied.
-copied=""
-clipboard_holds() {
-  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [ "$copied" = "$1" ]
-}
-
-gone() {
-  ! viewable "$1"
-}
-
 main=$(main_window --while "$pid")
 # The X server delivers the focus change and the keys in order, so the window has taken the focus
 # (and put it into the amount field) before the first key arrives.

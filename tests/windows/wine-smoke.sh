@@ -23,14 +23,6 @@ LC_ALL=fr_FR.UTF-8 wine "$program" >"$work/program.log" 2>&1 &
 pid=$!
 on_exit end_process "$pid"
 
-copied=""
-clipboard_holds() {
-  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [ "$copied" = "$1" ]
-}
-gone() {
-  ! viewable "$1"
-}
 # keys WINDOW KEY...: gives WINDOW the focus, then sends the keys; the X server keeps their order.
 keys() {
   local window=$1
