@@ -14,7 +14,7 @@ if [ "${1:-}" = --if-cached ] && ! bash scripts/qt-windows.sh --cached >/dev/nul
   echo "Windows window program: not tested, Qt for Windows is not in the cache (bash scripts/test-windows.sh builds it)"
   exit 0
 fi
-bash scripts/setup.sh wine64 wine xvfb xauth xdotool xclip unzip
+bash scripts/setup.sh wine64 wine xvfb xauth xdotool xclip x11-utils openbox unzip
 zip=$(bash scripts/package-windows.sh | tail -n 1)
 qt=$(bash scripts/qt-windows.sh --cached)
 build=build/windows/build
@@ -37,9 +37,9 @@ export WINEQT_FORCE_STDERR_LOGGING=1
 source scripts/xvfb-session.sh
 # shellcheck source=scripts/wine-session.sh
 source scripts/wine-session.sh
-# One at a time: the tests on Windows' own platform share the X server's focus and clipboard.
-# Two tests drive the windows' activation and their modal showings the way Qt's offscreen platform
-# delivers them; under wine activation follows the X focus, with no window manager to move it, and
-# they fail or time out: left out here (the smoke test and windows_windowsdesktop cover the rules
-# that Windows itself decides).
-ctest --test-dir "$build" --output-on-failure --timeout 900 -E '^windows_(windowset|dialogs)$'
+# wine waits for a window manager's word on each window it hides (2 s at most, per test case).
+window_manager openbox
+# One at a time: the tests on Windows' own platform share the X server's focus and clipboard. The
+# dialog tests are left out here: under wine Alt+Y in the quit question gives it no answer, and the
+# test would wait for one until its time limit.
+ctest --test-dir "$build" --output-on-failure --timeout 300 -E '^windows_dialogs$'

@@ -2,7 +2,7 @@
 # Sourced by scripts that need an X server: starts Xvfb on a free display, exports DISPLAY and makes a
 # scratch folder $work; the server and the folder go away when the script exits (wait.sh's
 # on_exit: the script adds what it starts, which ends first). Its screen is 1024x768 unless
-# xvfb_screen (WIDTHxHEIGHTxDEPTH) names another.
+# xvfb_screen (WIDTHxHEIGHTxDEPTH) names another. window_manager starts one on it.
 # shellcheck source=scripts/wait.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 work=$(mktemp -d)
@@ -17,3 +17,19 @@ if ! poll --while "$xvfb_pid" 20 "Xvfb to open a display" test -s "$work/display
 fi
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
+
+# window_manager NAME: starts the window manager NAME (metacity, openbox) on the display, which ends
+# with the script, and waits until it announces itself on the root window; fails, with its own
+# words, if it does not.
+window_manager() {
+  "$1" >"$work/wm.log" 2>&1 &
+  local pid=$!
+  on_exit end_process "$pid"
+  if ! poll --while "$pid" 20 "the window manager" wm_ready; then
+    cat "$work/wm.log" >&2
+    return 1
+  fi
+}
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
+}

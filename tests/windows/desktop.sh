@@ -21,16 +21,7 @@ await() {
   poll --while "$program_pid" 20 "$*" "$@"
 }
 
-"$wm" >"$work/wm.log" 2>&1 &
-wm_pid=$!
-on_exit end_process "$wm_pid"
-wm_ready() {
-  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
-}
-if ! poll --while "$wm_pid" 20 "the window manager" wm_ready; then
-  cat "$work/wm.log" >&2
-  fail "no window manager"
-fi
+window_manager "$wm" || fail "no window manager"
 
 # start_program [OPTION...]: starts the program, which ends with the script if not before.
 start_program() {

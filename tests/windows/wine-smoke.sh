@@ -12,6 +12,8 @@ here=$(dirname "$0")
 source "$here/../../scripts/xvfb-session.sh"
 # shellcheck source=scripts/wine-session.sh
 source "$here/../../scripts/wine-session.sh"
+# wine waits for a window manager's word on each window it hides, 2 s at most.
+window_manager openbox
 
 fail() {
   echo "wine: $1" >&2
