@@ -7,8 +7,12 @@
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 work=$(mktemp -d)
 on_exit rm -rf "$work"
-# Xvfb writes the number of the display it picked to the descriptor given.
-Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb writes the number of the display it picked to the descriptor given. -noreset: by default the
+# server resets when its last client disconnects, and drops every connection still in its
+# handshake, so a program started while a poll's xprop or xdotool came and went could fail to open
+# the display.
+Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" \
+  2>"$work/xvfb.log" &
 xvfb_pid=$!
 on_exit end_process "$xvfb_pid"
 if ! poll --while "$xvfb_pid" 20 "Xvfb to open a display" test -s "$work/display"; then
