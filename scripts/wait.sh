@@ -49,10 +49,12 @@ poll() {
   done
 }
 
-# viewable TITLE: the id of a mapped, viewable window titled TITLE; fails while there is none. A
-# window that exists but is not yet viewable cannot take the focus (BadMatch).
+# viewable TITLE: the id of a mapped, viewable window titled TITLE, also kept in $viewable_id; fails
+# while there is none. A window that exists but is not yet viewable cannot take the focus (BadMatch).
+viewable_id=""
 viewable() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+  viewable_id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$viewable_id" ] && echo "$viewable_id"
 }
 
 # gone TITLE: whether no window titled TITLE is on the screen.
@@ -75,7 +77,9 @@ window_titled() {
     while=(--while "$2")
     shift 2
   fi
-  poll "${while[@]}" "${2:-20}" "a window titled \"$1\"" viewable "$1" && viewable "$1"
+  # The id the successful look found: a window manager that frames the window unmaps it for a
+  # moment, and a second look may fall in that moment.
+  poll "${while[@]}" "${2:-20}" "a window titled \"$1\"" viewable "$1" && echo "$viewable_id"
 }
 
 # main_window [--while PID] [SECONDS]: waits for the main window, 20 s unless told, and prints its id.
