@@ -101,14 +101,16 @@ if [ -n "$arch" ]; then
   companion=$build/bin/valutix-cli
 else
   sysroot=(-DCMAKE_PREFIX_PATH="$root/usr")
-  # shellcheck source=scripts/wine-session.sh
-  source scripts/wine-session.sh
-  run=(env WINEPREFIX="$WINEPREFIX" wine)
+  run=(env WINEPREFIX="${WINEPREFIX:-$HOME/.cache/valutix/wine}" wine)
   companion=$build/bin/valutix-cli.exe
 fi
 
 cmake --fresh -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${sysroot[@]}" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERROR=ON -DVALUTIX_GUI=OFF -DVALUTIX_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
+if [ -z "$arch" ]; then
+  # shellcheck source=scripts/wine-session.sh
+  source scripts/wine-session.sh
+fi
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 echo "${run[*]} $companion"

@@ -14,6 +14,18 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wine wineboot --init >/dev/null 2>&1 </dev/null
   wineserver -w
 fi
+# A server left on the prefix by an earlier run would make this one fail to start.
+wineserver -k 2>/dev/null || true
 wineserver -p
 on_exit wineserver -k
 wine wineboot >/dev/null 2>&1 </dev/null
+# wine_services_up: whether wine's services run for this prefix. A test that found them down would
+# start them itself, and they would hold its output open: ctest would wait for them for ever.
+wine_services_up() {
+  local pid
+  for pid in $(pgrep -f 'system32.services\.exe'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
+poll 60 "wine's services" wine_services_up
