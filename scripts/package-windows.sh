@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 
-qt=$(bash scripts/qt-windows.sh | tee /dev/stderr | tail -n 1)
+qt=$(bash scripts/qt-windows.sh | tee -a /dev/stderr | tail -n 1)
 bash scripts/setup.sh zip
 
 triplet=x86_64-w64-mingw32
