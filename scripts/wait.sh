@@ -10,6 +10,13 @@
 # A wait is always for a condition, checked every 50 ms: never a fixed sleep, which a loaded
 # machine outlasts.
 
+# Once per script: sourced again (xvfb-session.sh and wine-session.sh both source it), it would
+# forget the exit commands added so far.
+if [ -n "${wait_sh_sourced:-}" ]; then
+  return 0
+fi
+wait_sh_sourced=1
+
 # The main window's title, by which the scripts find the program.
 main_title='Valutix v2'
 
