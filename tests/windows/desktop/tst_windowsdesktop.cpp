@@ -156,7 +156,7 @@ void TestWindowsDesktop::copiedTextInBothForms() {
     QCOMPARE(UnicodeUpToZero(ClipboardBytes(CF_UNICODETEXT)), text);
     QCOMPARE(UpToZero(ClipboardBytes(CF_TEXT)), eightBit);
     const QByteArray locale = ClipboardBytes(CF_LOCALE);
-    QCOMPARE(locale.size() >= qsizetype(sizeof(LCID)), true);
+    QVERIFY(locale.size() >= qsizetype(sizeof(LCID)));
     QCOMPARE(*reinterpret_cast<const LCID *>(locale.constData()), LCID(0x040C));
     // Qt's own clipboard reads the same text.
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
@@ -168,13 +168,13 @@ void TestWindowsDesktop::clipboardHeldElsewhere() {
     {
         const ClipboardHolder holder;
         QVERIFY(holder.Open());
-        QVERIFY_THROWS_EXCEPTION(Exception,
-                                 SetClipboardText(QStringLiteral("après"), MainWindow()));
+        QString message;
         try {
             SetClipboardText(QStringLiteral("après"), MainWindow());
         } catch (const Exception &error) {
-            QCOMPARE(error.Message(), "Cannot open clipboard");
+            message = QString::fromStdString(error.Message());
         }
+        QCOMPARE(message, "Cannot open clipboard");
     }
     QCOMPARE(UpToZero(ClipboardBytes(CF_TEXT)), QByteArray("avant"));
 }
