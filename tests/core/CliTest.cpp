@@ -382,7 +382,7 @@ TEST(CliStreamTest, WhatReachedAFileBeforeItFilledStays) {
     const CliRun limited =
         RunCli(kC, {"convert"}, inputs, ">" + Quoted(outputPath), "ulimit -f 64; trap '' XFSZ; ");
     const std::string written = ReadFile(outputPath);
-    std::remove(outputPath.c_str());
+    EXPECT_EQ(std::remove(outputPath.c_str()), 0);
     EXPECT_EQ(limited.status, 3);
     EXPECT_EQ(limited.err, "valutix-cli: cannot write standard output: File too large\n");
     ASSERT_GT(written.size(), std::size_t{0});

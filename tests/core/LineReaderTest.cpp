@@ -1,7 +1,6 @@
 #include "LineReader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,7 +17,7 @@ LineReader::ReadBlock ChunkedStream(std::string text, std::size_t chunk, int *re
             ++*readsAfterEnd;
         }
         const std::size_t count = std::min({size, chunk, text.size() - position});
-        std::memcpy(buffer, text.data() + position, count);
+        std::copy_n(text.data() + position, count, buffer);
         position += count;
         ended = count == 0;
         return count;
@@ -87,7 +86,7 @@ LineReader::ReadBlock FailingStream(std::string text, std::size_t chunk, int *re
             return std::nullopt;
         }
         const std::size_t count = std::min({size, chunk, text.size() - position});
-        std::memcpy(buffer, text.data() + position, count);
+        std::copy_n(text.data() + position, count, buffer);
         position += count;
         return count;
     };
