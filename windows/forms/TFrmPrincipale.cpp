@@ -9,6 +9,7 @@
 #include "FormActivation.h"
 #include "HandlerGuard.h"
 #include "KeyRouter.h"
+#include "MenuBarFocus.h"
 #include "RadioRing.h"
 #include "ReadableMarquee.h"
 #include "ResultAnnouncer.h"
@@ -80,6 +81,7 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
         this, m_ui->BtnConvertir,
         {m_ui->BtnInfos, m_ui->Button1, m_ui->BtnApropos, m_ui->BtnConvertir, m_ui->Button2},
         menuActions);
+    new MenuBarFocus(m_ui->MainMenu1);
     m_ui->EditMontantInitial->installEventFilter(this);
     m_announcer = new ResultAnnouncer(m_ui->GroupBoxResultat);
 }

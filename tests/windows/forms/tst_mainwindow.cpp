@@ -99,6 +99,8 @@ private slots:
 
     void activationFocus();
     void focusReturnsAfterDialog();
+    void focusReturnsAfterMenuCommand_data();
+    void focusReturnsAfterMenuCommand();
     void activationFromAnotherWindow();
     void shortcutsFromAnotherWindow();
 
@@ -889,6 +891,69 @@ void TestMainWindow::focusReturnsAfterDialog() {
     // The activation, and FormActivate were it to run, come with the window becoming active.
     QTRY_VERIFY(m_window->isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), quitter);
+}
+
+void TestMainWindow::focusReturnsAfterMenuCommand_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QList<QKeyCombination>>("keys"); // none: a click on "&Copier"
+    QTest::addColumn<QString>("answer"); // a button, or Escape; none: the command opens no box
+    const QKeyCombination alt(Qt::Key_Alt);
+    const QKeyCombination f10(Qt::Key_F10);
+    const QKeyCombination enter(Qt::Key_Return);
+    const QKeyCombination left(Qt::Key_Left);
+    const QKeyCombination down(Qt::Key_Down);
+    const QKeyCombination altO(Qt::AltModifier | Qt::Key_O);
+    QTest::newRow("Alt, Enter on Copier") << "EditMontantInitial" << QList{alt, enter} << "OK";
+    QTest::newRow("Alt, Left to Quitter, No")
+        << "EditMontantInitial" << QList{alt, left, enter} << "&No";
+    QTest::newRow("F10, Enter on Copier") << "Button2" << QList{f10, enter} << "Cancel";
+    QTest::newRow("F10, Left to Quitter, Escape")
+        << "RadioButtonEurosFrancs" << QList{f10, left, enter} << "Escape";
+    QTest::newRow("Alt+O, Infos Pratiques")
+        << "EditMontantInitial" << QList{altO, down, enter} << "";
+    QTest::newRow("Alt, Escape") << "BtnApropos" << QList{alt, QKeyCombination(Qt::Key_Escape)}
+                                 << "";
+    QTest::newRow("click on Copier") << "EditMontantConverti2" << QList<QKeyCombination>() << "OK";
+}
+
+// However a menu command is reached, the focus is back on the control that had it once the command
+// is over, and the keys reach that control again.
+void TestMainWindow::focusReturnsAfterMenuCommand() {
+    QFETCH(QString, focus);
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, answer);
+    QWidget *control = Control<QWidget>(focus);
+    control->setFocus();
+    auto seen = std::make_shared<DialogSeen>();
+    if (!answer.isEmpty()) {
+        AnswerNextDialog(answer == "Escape" ? PressKey(Qt::Key_Escape) : ClickButton(answer), seen);
+    }
+    if (keys.isEmpty()) {
+        auto *bar = Control<QMenuBar>("MainMenu1");
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(Control<QAction>("Couper1")).center());
+    }
+    for (const QKeyCombination key : keys) {
+        // Through the window system, to whatever has the focus, as a keyboard's keys come.
+        QWidget *target = QApplication::activePopupWidget() != nullptr
+                              ? QApplication::activePopupWidget()
+                              : m_window.get();
+        QTest::keyClick(target->windowHandle(), key.key(), key.keyboardModifiers());
+    }
+    if (!answer.isEmpty()) {
+        QTRY_VERIFY(seen->shown);
+    }
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+    if (!keys.isEmpty()) {
+        // Nothing lit in the bar (the mouse, still over its item, may light it).
+        QCOMPARE(Control<QMenuBar>("MainMenu1")->activeAction(), nullptr);
+    }
+    if (focus == "EditMontantInitial") {
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_7);
+        QCOMPARE(Amount()->text(), "7");
+    }
 }
 
 void TestMainWindow::activationFromAnotherWindow() {
