@@ -158,7 +158,9 @@ void TestMainWindow::Type(const QString &text) {
 
 void TestMainWindow::windowSettings() {
     QCOMPARE(m_window->windowTitle(), "Valutix v2");
-    QCOMPARE(m_window->centralWidget()->size(), QSize(294, 283));
+    // 21 px wider than the layout under Fusion with the Linux faces, for the longest result and
+    // its mark (see controlGeometry).
+    QCOMPARE(m_window->centralWidget()->size(), QSize(294 + 21, 283));
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     QCOMPARE(m_window->height(), 283 + m_window->menuBar()->height());
     QCOMPARE(m_window->pos(), QPoint(320, 126));
@@ -180,7 +182,10 @@ void TestMainWindow::controlGeometry_data() {
     //   and the column of directions keeps one width;
     // - by CaptionFit, which measures each caption against the room the style in effect gives it:
     //   the two dollar captions by 1 more, their panel by 2 so that they stay inside its frame,
-    //   and "&Infos pratiques" by 2 for the button's frame.
+    //   "&Infos pratiques" by 2 for the button's frame, "Montant converti :" by 5 for its text;
+    //   the result field by 31 for the longest results the display rules write (13 characters,
+    //   "-8 888 888,88" and the like), its mark moving with it, and the group box by 26
+    //   so that it holds the mark " FRF".
     QTest::newRow("GroupBoxDevises")
         << "GroupBoxDevises" << QRect(0, 8, 145, 233) << 0 << "Devises";
     QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 129, 209) << 2 << "";
@@ -196,19 +201,19 @@ void TestMainWindow::controlGeometry_data() {
     QTest::newRow("Button1") << "Button1" << QRect(176, 256, 89, 25) << 0 << "&Quitter";
     QTest::newRow("BtnApropos") << "BtnApropos" << QRect(160, 224, 49, 25) << 0 << "&A propos";
     QTest::newRow("GroupBoxResultat")
-        << "GroupBoxResultat" << QRect(152, 8, 137, 209) << 0 << "Résultat";
+        << "GroupBoxResultat" << QRect(152, 8, 137, 209) << 26 << "Résultat";
     QTest::newRow("EditMontantInitial") << "EditMontantInitial" << QRect(8, 48, 81, 21) << 0 << "";
     QTest::newRow("BtnConvertir") << "BtnConvertir" << QRect(8, 152, 121, 25) << 0 << "&Convertir";
     QTest::newRow("Button2") << "Button2" << QRect(8, 176, 121, 25) << 0 << "&Effacer";
     QTest::newRow("EditMontantConverti2")
-        << "EditMontantConverti2" << QRect(8, 120, 65, 21) << 0 << "";
+        << "EditMontantConverti2" << QRect(8, 120, 65, 21) << 31 << "";
     // Labels size themselves to their text: only their place is fixed.
     QTest::newRow("Label1") << "Label1" << QRect(10, 24, -1, -1) << 0 << "Montant initial :";
     QTest::newRow("Label2") << "Label2" << QRect(11, 96, -1, -1) << 0 << "Montant converti :";
     QTest::newRow("LabelDevisesInitiales")
         << "LabelDevisesInitiales" << QRect(104, 52, -1, -1) << 0 << "";
     QTest::newRow("LabelDevisesConverties")
-        << "LabelDevisesConverties" << QRect(104, 120, -1, -1) << 0 << "";
+        << "LabelDevisesConverties" << QRect(104 + 31, 120, -1, -1) << 0 << "";
 }
 
 void TestMainWindow::controlGeometry() {

@@ -245,20 +245,23 @@ void TestStyles::mnemonicsUnderlined() {
 
 void TestStyles::captionsFit_data() {
     QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("principaleWidth");
     QTest::addColumn<int>("infosWidth");
 
-    // Only the Windows style's wider memo frame asks for more room than the layout has: 2 px for
-    // the information window's widest line.
-    QTest::newRow("Fusion") << "Fusion" << 393;
-    QTest::newRow("Windows") << "Windows" << 395;
+    // The main window grows for its longest result and the mark after it, by what each style's
+    // field frame and margins add; the Windows style's wider memo frame asks 2 px more for the
+    // information window's widest line.
+    QTest::newRow("Fusion") << "Fusion" << 315 << 393;
+    QTest::newRow("Windows") << "Windows" << 316 << 395;
 #ifndef Q_OS_WIN
-    QTest::newRow("Adwaita") << "Adwaita" << 393;
-    QTest::newRow("Adwaita-Dark") << "Adwaita-Dark" << 393;
+    QTest::newRow("Adwaita") << "Adwaita" << 332 << 393;
+    QTest::newRow("Adwaita-Dark") << "Adwaita-Dark" << 332 << 393;
 #endif
 }
 
 void TestStyles::captionsFit() {
     QFETCH(QString, style);
+    QFETCH(int, principaleWidth);
     QFETCH(int, infosWidth);
     UseStyle(style);
     TFrmPrincipale principale(Separators());
@@ -273,7 +276,7 @@ void TestStyles::captionsFit() {
             return;
         }
     }
-    QCOMPARE(principale.centralWidget()->size(), QSize(294, 283));
+    QCOMPARE(principale.centralWidget()->size(), QSize(principaleWidth, 283));
     QCOMPARE(about.width(), 196);
     QCOMPARE(infos.width(), infosWidth);
 }
