@@ -6,6 +6,7 @@
 #include "ClipboardText.h"
 #include "ConvertAction.h"
 #include "Dialogs.h"
+#include "FirstLineOnly.h"
 #include "FormActivation.h"
 #include "HandlerGuard.h"
 #include "KeyRouter.h"
@@ -110,6 +111,7 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
         menuActions);
     new MenuBarFocus(m_ui->MainMenu1);
     m_ui->EditMontantInitial->installEventFilter(this);
+    m_ui->EditMontantInitial->setValidator(new FirstLineOnly(m_ui->EditMontantInitial));
     m_announcer = new ResultAnnouncer(m_ui->GroupBoxResultat);
 }
 

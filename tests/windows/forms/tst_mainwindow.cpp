@@ -96,6 +96,8 @@ private slots:
     void typedDecimalConverts_data();
     void typedDecimalConverts();
     void pasteIsNotFiltered();
+    void pasteTakesFirstLine_data();
+    void pasteTakesFirstLine();
 
     void activationFocus();
     void focusReturnsAfterDialog();
@@ -882,6 +884,59 @@ void TestMainWindow::pasteIsNotFiltered() {
     QGuiApplication::clipboard()->setText("1e5abc.");
     Key(Amount(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Amount()->text(), "1e5abc.");
+}
+
+void TestMainWindow::pasteTakesFirstLine_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("result"); // after Enter, euros to francs; none: not converted
+
+    QTest::newRow("spreadsheet cell, CR LF") << "" << 0 << "100\r\n"
+                                             << "100"
+                                             << "655,96";
+    QTest::newRow("terminal line, LF") << "" << 0 << "100\n"
+                                       << "100"
+                                       << "655,96";
+    QTest::newRow("text after the break") << "" << 0 << "12,5\r\n37\n"
+                                          << "12,5"
+                                          << "81,99";
+    QTest::newRow("into the middle") << "19" << 1 << "5\n6"
+                                     << "159"
+                                     << "1 042,97";
+    QTest::newRow("over a selection") << "777" << -1 << "2\r\n3"
+                                      << "2"
+                                      << "13,12";
+    QTest::newRow("first line empty") << "4" << 1 << "\r\n5"
+                                      << "4"
+                                      << "26,24";
+    QTest::newRow("letters stay") << "" << 0 << "1e5abc.\n2"
+                                  << "1e5abc."
+                                  << "";
+}
+
+// A single-line field takes the first line of a pasted text, wherever it lands.
+void TestMainWindow::pasteTakesFirstLine() {
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(QString, result);
+    Amount()->setText(before);
+    Amount()->setFocus();
+    if (cursor < 0) {
+        Amount()->selectAll();
+    } else {
+        Amount()->setCursorPosition(cursor);
+    }
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Amount()->text(), after);
+    if (!result.isEmpty()) {
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
+        QCOMPARE(Result()->text(), result);
+    }
 }
 
 void TestMainWindow::activationFocus() {
