@@ -397,6 +397,8 @@ void TestMainWindow::convertFailureLeavesWindow_data() {
 
     QTest::newRow("no number") << "12abc" << 1 << "'12abc' is not a valid floating point value.";
     QTest::newRow("blanks only") << "   " << 1 << "'   ' is not a valid floating point value.";
+    QTest::newRow("markup") << "<b>12</b>" << 1
+                            << "'<b>12</b>' is not a valid floating point value.";
     QTest::newRow("beyond a double") << "1E400" << 1 << "Floating point overflow.";
     QTest::newRow("result beyond a double") << "1E307" << 7 << "Floating point overflow.";
 }
@@ -598,10 +600,12 @@ void TestMainWindow::mnemonics_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>(
-        "outcome"); // "converted", "cleared", "quit question", "letter refused"
+        "outcome"); // "converted", "cleared", "quit question", "letter refused", "nothing"
 
     const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
     const auto none = Qt::KeyboardModifiers();
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+    const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
     QTest::newRow("Alt+C in field") << "EditMontantInitial" << Qt::Key_C << alt << "converted";
     QTest::newRow("Alt+C again") << "EditMontantInitial" << Qt::Key_C << alt << "converted";
     QTest::newRow("Alt+C on button") << "Button1" << Qt::Key_C << alt << "converted";
@@ -614,6 +618,16 @@ void TestMainWindow::mnemonics_data() {
                                   << "quit question";
     QTest::newRow("c in the field")
         << "EditMontantInitial" << Qt::Key_C << none << "letter refused";
+    // A capital letter is the same mnemonic; Ctrl makes it a command key, which none of them is.
+    QTest::newRow("Shift+C on a button") << "Button2" << Qt::Key_C << shift << "converted";
+    QTest::newRow("Shift+E on a radio")
+        << "RadioButtonFrancsEuros" << Qt::Key_E << shift << "cleared";
+    QTest::newRow("Ctrl+E on a button") << "Button1" << Qt::Key_E << ctrl << "nothing";
+    QTest::newRow("Ctrl+E on a radio")
+        << "RadioButtonFrancsEuros" << Qt::Key_E << ctrl << "nothing";
+    // The read-only result field takes no letter, and passes none on.
+    QTest::newRow("c in the result") << "EditMontantConverti2" << Qt::Key_C << none << "nothing";
+    QTest::newRow("e in the result") << "EditMontantConverti2" << Qt::Key_E << none << "nothing";
 }
 
 void TestMainWindow::mnemonics() {
