@@ -1,4 +1,5 @@
 #include "BlackWhereReadable.h"
+#include "CaptionFit.h"
 #include "FixedLocaleSource.h"
 #include "TFrmAbout.h"
 #include "TFrmPrincipale.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -193,6 +195,8 @@ private slots:
     void captionsFit();
     void textsFitFaces_data();
     void textsFitFaces();
+    void widenedControlMovesAndGrows_data();
+    void widenedControlMovesAndGrows();
     void longResultsShowWhole_data();
     void longResultsShowWhole();
     void marksReadable_data();
@@ -396,6 +400,64 @@ void TestStyles::textsFitFaces() {
             return;
         }
     }
+}
+
+void TestStyles::widenedControlMovesAndGrows_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("widened");
+    QStringList styles{"Fusion", "Windows"};
+#ifndef Q_OS_WIN
+    styles << "Adwaita";
+#endif
+    for (const QString &style : styles) {
+        QTest::addRow("%s, large font", qPrintable(style)) << style << 22 << true;
+        QTest::addRow("%s, small font", qPrintable(style)) << style << 7 << false;
+    }
+}
+
+// A button in a group box, with a neighbour to the box's right and another below that: a caption
+// too wide for its button widens the button and the box by what it lacks, the neighbour on the
+// box's rows moves right by as much, the one below stays, and the window grows to hold it all.
+void TestStyles::widenedControlMovesAndGrows() {
+    QFETCH(QString, style);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, widened);
+    UseStyle(style);
+    QWidget window;
+    QFont font = window.font();
+    font.setPixelSize(pixelSize);
+    window.setFont(font);
+    auto *canvas = new QWidget(&window);
+    canvas->setGeometry(0, 0, 200, 100);
+    auto *box = new QGroupBox("Boîte", canvas);
+    box->setObjectName("box");
+    box->setGeometry(10, 10, 120, 60);
+    auto *wide = new QPushButton("&Convertir le montant", box);
+    wide->setObjectName("wide");
+    wide->setGeometry(8, 25, 104, 27);
+    auto *beside = new QPushButton("&Fin", canvas);
+    beside->setObjectName("beside");
+    beside->setGeometry(140, 30, 50, 27);
+    auto *below = new QPushButton("&Bas", canvas);
+    below->setObjectName("below");
+    below->setGeometry(10, 75, 50, 24);
+    const int growth = CaptionFit::Apply(canvas);
+    canvas->resize(canvas->width() + growth, canvas->height());
+    window.resize(canvas->size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(box->width() > 120, widened);
+    QVERIFY2(ShowsWhole(wide), "the caption is cut");
+    VerifyInsideFrames(wide, wide->rect());
+    QCOMPARE(beside->pos(), QPoint(140 + box->width() - 120, 30));
+    QVERIFY(beside->x() > box->geometry().right());
+    QCOMPARE(below->pos(), QPoint(10, 75));
+    // The window holds its content, and grew for nothing else.
+    QVERIFY(beside->geometry().right() <= canvas->contentsRect().right());
+    QCOMPARE(growth, std::max(0, beside->geometry().right() - 199));
+    QCOMPARE(growth > 0, widened);
 }
 
 void TestStyles::longResultsShowWhole_data() {
