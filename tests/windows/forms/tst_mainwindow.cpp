@@ -160,9 +160,11 @@ void TestMainWindow::Type(const QString &text) {
 
 void TestMainWindow::windowSettings() {
     QCOMPARE(m_window->windowTitle(), "Valutix v2");
-    // 21 px wider than the layout under Fusion with the Linux faces, for the longest result and
-    // its mark (see controlGeometry).
-    QCOMPARE(m_window->centralWidget()->size(), QSize(294 + 21, 283));
+    // Wider than the layout by what the result group box needs for the longest result and its
+    // mark (see controlGeometry), and no more: the box ends on the window's last column.
+    QCOMPARE(m_window->centralWidget()->height(), 283);
+    QCOMPARE(m_window->centralWidget()->width(),
+             std::max(294, Control<QWidget>("GroupBoxResultat")->geometry().right() + 1));
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     QCOMPARE(m_window->height(), 283 + m_window->menuBar()->height());
     QCOMPARE(m_window->pos(), QPoint(320, 126));
