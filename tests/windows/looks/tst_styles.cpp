@@ -231,11 +231,11 @@ void TestStyles::cleanup() {
 }
 
 // The faces that the windows' designed faces, "MS Sans Serif" and "Arial", are drawn with: the
-// Linux desktop's (DejaVu Sans and Liberation Sans, through fontconfig), or wine's, as a Windows
+// desktop's (on Linux DejaVu Sans and Liberation Sans, through fontconfig), or wine's, as a Windows
 // desktop under wine draws them: Tahoma in place of both, or wine's own "MS Sans Serif" and
 // Tahoma in place of Arial.
 void TestStyles::UseFaces(const QString &faces) {
-    if (faces == "Linux") {
+    if (faces == "desktop's") {
         return;
     }
     // Removing a name's substitutes also drops the faces that Qt has matched to it already.
@@ -364,7 +364,7 @@ void TestStyles::textsFitFaces_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("faces");
     QStringList styles{"Fusion", "Windows"};
-    QStringList faces{"Linux"};
+    QStringList faces{"desktop's"};
 #ifndef Q_OS_WIN
     styles << "Adwaita"
            << "Adwaita-Dark";
@@ -466,7 +466,7 @@ void TestStyles::longResultsShowWhole_data() {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("result");
     QStringList styles{"Fusion", "Windows"};
-    QStringList faces{"Linux"};
+    QStringList faces{"desktop's"};
 #ifndef Q_OS_WIN
     styles << "Adwaita"
            << "Adwaita-Dark";
