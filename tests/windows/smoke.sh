@@ -26,8 +26,8 @@ xdotool windowfocus --sync "$main"
 xdotool type --delay 50 "$typed"
 xdotool key Return ctrl+c
 
-# copied TEXT: waits for the copy command's box, checks that the clipboard holds TEXT, closes the box.
-copied() {
+# expect_copied TEXT: waits for the copy command's box, checks that the clipboard holds TEXT, closes the box.
+expect_copied() {
   local dialog
   dialog=$(window_titled --while "$pid" Information)
   # The copy command fills the clipboard before it shows the dialog.
@@ -38,17 +38,17 @@ copied() {
   poll --while "$pid" 20 "the information dialog to close" gone Information
   echo "clipboard: $copied"
 }
-copied "$expected"
+expect_copied "$expected"
 
 xdotool windowfocus --sync "$main"
 # A tap of Alt, or F10, lights "&Copier", the first item of the bar.
 xdotool key alt Return
-copied "$expected"
+expect_copied "$expected"
 xdotool key F10 Return
-copied "$expected"
+expect_copied "$expected"
 # 2 euros in francs, with the decimal mark of the first result.
 mark=${expected: -7:1}
 xdotool key --repeat "${#typed}" BackSpace
 xdotool type 2
 xdotool key Return ctrl+c
-copied "13${mark}12 FRF"
+expect_copied "13${mark}12 FRF"
