@@ -26,7 +26,8 @@ xdotool windowfocus --sync "$main"
 xdotool type --delay 50 "$typed"
 xdotool key Return ctrl+c
 
-# expect_copied TEXT: waits for the copy command's box, checks that the clipboard holds TEXT, closes the box.
+# expect_copied TEXT: waits for the copy command's box, checks that the clipboard holds TEXT, and
+# closes the box.
 expect_copied() {
   local dialog
   dialog=$(window_titled --while "$pid" Information)
