@@ -6,9 +6,11 @@
 #include "ClipboardText.h"
 #include "ConvertAction.h"
 #include "Dialogs.h"
+#include "FirstLineOnly.h"
 #include "FormActivation.h"
 #include "HandlerGuard.h"
 #include "KeyRouter.h"
+#include "MenuBarFocus.h"
 #include "RadioRing.h"
 #include "ReadableMarquee.h"
 #include "ResultAnnouncer.h"
@@ -28,6 +30,29 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 constexpr QSize kClientSize(294, 283);
 constexpr QPoint kDesignedPosition(320, 126);
 
+// The longest results the display rules write, 13 characters each, in the number form and the
+// scientific one, with every digit of the face: one of them is the widest it draws.
+QStringList LongestResults(const NumberSeparators &separators) {
+    const QString decimal = QString::fromStdString(separators.DecimalMark);
+    const QString group = QString::fromStdString(separators.GroupMark.value_or(std::string()));
+    QStringList texts;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const QString d(QChar::fromLatin1(digit));
+        texts << u'-' + d + group + d.repeated(3) + group + d.repeated(3) + decimal + d.repeated(2)
+              << u'-' + d + decimal + d.repeated(6) + u'E' + d.repeated(3);
+    }
+    return texts;
+}
+
+QStringList CurrencyMarks() {
+    QStringList marks;
+    for (const CurrencyMark mark : {CurrencyMark::Francs, CurrencyMark::Euro, CurrencyMark::Dollar,
+                                    CurrencyMark::Livre, CurrencyMark::Yen}) {
+        marks << QString::fromUtf8(CurrencyMarkText(mark));
+    }
+    return marks;
+}
+
 } // namespace
 
 TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *parent)
@@ -37,7 +62,11 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
     m_ui->setupUi(this);
     // Fixed client area below the menu bar; the window cannot be resized.
     centralWidget()->setFixedSize(kClientSize);
-    centralWidget()->setFixedWidth(kClientSize.width() + CaptionFit::Apply(centralWidget()));
+    // The result and its mark show whole whatever they are: room for the longest of each.
+    const CaptionFit::Texts texts{{m_ui->EditMontantConverti2, LongestResults(separators)},
+                                  {m_ui->LabelDevisesInitiales, CurrencyMarks()},
+                                  {m_ui->LabelDevisesConverties, CurrencyMarks()}};
+    centralWidget()->setFixedWidth(kClientSize.width() + CaptionFit::Apply(centralWidget(), texts));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kDesignedPosition);
 
@@ -80,7 +109,9 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
         this, m_ui->BtnConvertir,
         {m_ui->BtnInfos, m_ui->Button1, m_ui->BtnApropos, m_ui->BtnConvertir, m_ui->Button2},
         menuActions);
+    new MenuBarFocus(m_ui->MainMenu1);
     m_ui->EditMontantInitial->installEventFilter(this);
+    m_ui->EditMontantInitial->setValidator(new FirstLineOnly(m_ui->EditMontantInitial));
     m_announcer = new ResultAnnouncer(m_ui->GroupBoxResultat);
 }
 
@@ -193,6 +224,8 @@ std::optional<ConversionDirection> TFrmPrincipale::CheckedDirection() const {
 void TFrmPrincipale::ShowResult(const QString &result, const QString &initialMark,
                                 const QString &convertedMark) {
     m_ui->EditMontantConverti2->setText(result);
+    // setText leaves the cursor at the end, which scrolls a text too long to the start's loss.
+    m_ui->EditMontantConverti2->setCursorPosition(0);
     SetMark(m_ui->LabelDevisesInitiales, initialMark);
     SetMark(m_ui->LabelDevisesConverties, convertedMark);
     // A screen reader reads the result together with its currency, in the field and at once.

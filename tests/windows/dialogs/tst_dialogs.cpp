@@ -5,6 +5,7 @@
 #include "ValutixApplication.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QtTest>
 
 using DialogCall = std::function<void()>;
@@ -96,15 +97,34 @@ void TestDialogs::errorBoxPeriod_data() {
                            << "Fini ";
     QTest::newRow("accented letter") << "Réessayé"
                                      << "Réessayé.";
+    // A pasted amount quoted in the message: its markup is shown, not obeyed.
+    QTest::newRow("markup") << "'<b>12</b>' is not a valid floating point value"
+                            << "'<b>12</b>' is not a valid floating point value.";
+    QTest::newRow("markup at the end") << "<i>12</i>"
+                                       << "<i>12</i>.";
 }
 
+// The box shows the message with the period rule applied, drawn as plain text.
 void TestDialogs::errorBoxPeriod() {
     QFETCH(QString, message);
     auto seen = std::make_shared<DialogSeen>();
-    AnswerNextDialog(PressKey(Qt::Key_Return), seen);
+    bool drawnPlain = false;
+    AnswerNextDialog(
+        [&drawnPlain](QMessageBox *box) {
+            auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+            QVERIFY(label != nullptr);
+            const QImage shown = label->grab().toImage();
+            const Qt::TextFormat format = label->textFormat();
+            label->setTextFormat(Qt::PlainText);
+            drawnPlain = label->grab().toImage() == shown;
+            label->setTextFormat(format);
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        seen);
     ShowErrorBox(message);
     QFETCH(QString, shown);
     QCOMPARE_DIALOG(*seen, Expected::kErrorBox.WithText(shown));
+    QVERIFY(drawnPlain);
 }
 
 void TestDialogs::ctrlCCopiesTheWholeDialog_data() {

@@ -97,9 +97,13 @@ private slots:
     void typedDecimalConverts_data();
     void typedDecimalConverts();
     void pasteIsNotFiltered();
+    void pasteTakesFirstLine_data();
+    void pasteTakesFirstLine();
 
     void activationFocus();
     void focusReturnsAfterDialog();
+    void focusReturnsAfterMenuCommand_data();
+    void focusReturnsAfterMenuCommand();
     void activationFromAnotherWindow();
     void shortcutsFromAnotherWindow();
 
@@ -157,7 +161,11 @@ void TestMainWindow::Type(const QString &text) {
 
 void TestMainWindow::windowSettings() {
     QCOMPARE(m_window->windowTitle(), "Valutix v2");
-    QCOMPARE(m_window->centralWidget()->size(), QSize(294, 283));
+    // Wider than the layout by what the result group box needs for the longest result and its
+    // mark (see controlGeometry), and no more: the box ends on the window's last column.
+    QCOMPARE(m_window->centralWidget()->height(), 283);
+    QCOMPARE(m_window->centralWidget()->width(),
+             std::max(294, Control<QWidget>("GroupBoxResultat")->geometry().right() + 1));
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     QCOMPARE(m_window->height(), 283 + m_window->menuBar()->height());
     QCOMPARE(m_window->pos(), QPoint(320, 126));
@@ -179,7 +187,10 @@ void TestMainWindow::controlGeometry_data() {
     //   and the column of directions keeps one width;
     // - by CaptionFit, which measures each caption against the room the style in effect gives it:
     //   the two dollar captions by 1 more, their panel by 2 so that they stay inside its frame,
-    //   and "&Infos pratiques" by 2 for the button's frame.
+    //   "&Infos pratiques" by 2 for the button's frame, "Montant converti :" by 5 for its text;
+    //   the result field by 31 for the longest results the display rules write (13 characters,
+    //   "-8 888 888,88" and the like), its mark moving with it, and the group box by 26
+    //   so that it holds the mark " FRF".
     QTest::newRow("GroupBoxDevises")
         << "GroupBoxDevises" << QRect(0, 8, 145, 233) << 0 << "Devises";
     QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 129, 209) << 2 << "";
@@ -195,19 +206,19 @@ void TestMainWindow::controlGeometry_data() {
     QTest::newRow("Button1") << "Button1" << QRect(176, 256, 89, 25) << 0 << "&Quitter";
     QTest::newRow("BtnApropos") << "BtnApropos" << QRect(160, 224, 49, 25) << 0 << "&A propos";
     QTest::newRow("GroupBoxResultat")
-        << "GroupBoxResultat" << QRect(152, 8, 137, 209) << 0 << "Résultat";
+        << "GroupBoxResultat" << QRect(152, 8, 137, 209) << 26 << "Résultat";
     QTest::newRow("EditMontantInitial") << "EditMontantInitial" << QRect(8, 48, 81, 21) << 0 << "";
     QTest::newRow("BtnConvertir") << "BtnConvertir" << QRect(8, 152, 121, 25) << 0 << "&Convertir";
     QTest::newRow("Button2") << "Button2" << QRect(8, 176, 121, 25) << 0 << "&Effacer";
     QTest::newRow("EditMontantConverti2")
-        << "EditMontantConverti2" << QRect(8, 120, 65, 21) << 0 << "";
+        << "EditMontantConverti2" << QRect(8, 120, 65, 21) << 31 << "";
     // Labels size themselves to their text: only their place is fixed.
     QTest::newRow("Label1") << "Label1" << QRect(10, 24, -1, -1) << 0 << "Montant initial :";
     QTest::newRow("Label2") << "Label2" << QRect(11, 96, -1, -1) << 0 << "Montant converti :";
     QTest::newRow("LabelDevisesInitiales")
         << "LabelDevisesInitiales" << QRect(104, 52, -1, -1) << 0 << "";
     QTest::newRow("LabelDevisesConverties")
-        << "LabelDevisesConverties" << QRect(104, 120, -1, -1) << 0 << "";
+        << "LabelDevisesConverties" << QRect(104 + 31, 120, -1, -1) << 0 << "";
 }
 
 void TestMainWindow::controlGeometry() {
@@ -389,6 +400,8 @@ void TestMainWindow::convertFailureLeavesWindow_data() {
 
     QTest::newRow("no number") << "12abc" << 1 << "'12abc' is not a valid floating point value.";
     QTest::newRow("blanks only") << "   " << 1 << "'   ' is not a valid floating point value.";
+    QTest::newRow("markup") << "<b>12</b>" << 1
+                            << "'<b>12</b>' is not a valid floating point value.";
     QTest::newRow("beyond a double") << "1E400" << 1 << "Floating point overflow.";
     QTest::newRow("result beyond a double") << "1E307" << 7 << "Floating point overflow.";
 }
@@ -590,10 +603,12 @@ void TestMainWindow::mnemonics_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>(
-        "outcome"); // "converted", "cleared", "quit question", "letter refused"
+        "outcome"); // "converted", "cleared", "quit question", "letter refused", "nothing"
 
     const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
     const auto none = Qt::KeyboardModifiers();
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+    const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
     QTest::newRow("Alt+C in field") << "EditMontantInitial" << Qt::Key_C << alt << "converted";
     QTest::newRow("Alt+C again") << "EditMontantInitial" << Qt::Key_C << alt << "converted";
     QTest::newRow("Alt+C on button") << "Button1" << Qt::Key_C << alt << "converted";
@@ -606,6 +621,16 @@ void TestMainWindow::mnemonics_data() {
                                   << "quit question";
     QTest::newRow("c in the field")
         << "EditMontantInitial" << Qt::Key_C << none << "letter refused";
+    // A capital letter is the same mnemonic; Ctrl makes it a command key, which none of them is.
+    QTest::newRow("Shift+C on a button") << "Button2" << Qt::Key_C << shift << "converted";
+    QTest::newRow("Shift+E on a radio")
+        << "RadioButtonFrancsEuros" << Qt::Key_E << shift << "cleared";
+    QTest::newRow("Ctrl+E on a button") << "Button1" << Qt::Key_E << ctrl << "nothing";
+    QTest::newRow("Ctrl+E on a radio")
+        << "RadioButtonFrancsEuros" << Qt::Key_E << ctrl << "nothing";
+    // The read-only result field takes no letter, and passes none on.
+    QTest::newRow("c in the result") << "EditMontantConverti2" << Qt::Key_C << none << "nothing";
+    QTest::newRow("e in the result") << "EditMontantConverti2" << Qt::Key_E << none << "nothing";
 }
 
 void TestMainWindow::mnemonics() {
@@ -878,6 +903,59 @@ void TestMainWindow::pasteIsNotFiltered() {
     QCOMPARE(Amount()->text(), "1e5abc.");
 }
 
+void TestMainWindow::pasteTakesFirstLine_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("result"); // after Enter, euros to francs; none: not converted
+
+    QTest::newRow("spreadsheet cell, CR LF") << "" << 0 << "100\r\n"
+                                             << "100"
+                                             << "655,96";
+    QTest::newRow("terminal line, LF") << "" << 0 << "100\n"
+                                       << "100"
+                                       << "655,96";
+    QTest::newRow("text after the break") << "" << 0 << "12,5\r\n37\n"
+                                          << "12,5"
+                                          << "81,99";
+    QTest::newRow("into the middle") << "19" << 1 << "5\n6"
+                                     << "159"
+                                     << "1 042,97";
+    QTest::newRow("over a selection") << "777" << -1 << "2\r\n3"
+                                      << "2"
+                                      << "13,12";
+    QTest::newRow("first line empty") << "4" << 1 << "\r\n5"
+                                      << "4"
+                                      << "26,24";
+    QTest::newRow("letters stay") << "" << 0 << "1e5abc.\n2"
+                                  << "1e5abc."
+                                  << "";
+}
+
+// A single-line field takes the first line of a pasted text, wherever it lands.
+void TestMainWindow::pasteTakesFirstLine() {
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(QString, result);
+    Amount()->setText(before);
+    Amount()->setFocus();
+    if (cursor < 0) {
+        Amount()->selectAll();
+    } else {
+        Amount()->setCursorPosition(cursor);
+    }
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Amount()->text(), after);
+    if (!result.isEmpty()) {
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
+        QCOMPARE(Result()->text(), result);
+    }
+}
+
 void TestMainWindow::activationFocus() {
     QCOMPARE(QApplication::focusWidget(), Amount());
 }
@@ -890,6 +968,69 @@ void TestMainWindow::focusReturnsAfterDialog() {
     // The activation, and FormActivate were it to run, come with the window becoming active.
     QTRY_VERIFY(m_window->isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), quitter);
+}
+
+void TestMainWindow::focusReturnsAfterMenuCommand_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QList<QKeyCombination>>("keys"); // none: a click on "&Copier"
+    QTest::addColumn<QString>("answer"); // a button, or Escape; none: the command opens no box
+    const QKeyCombination alt(Qt::Key_Alt);
+    const QKeyCombination f10(Qt::Key_F10);
+    const QKeyCombination enter(Qt::Key_Return);
+    const QKeyCombination left(Qt::Key_Left);
+    const QKeyCombination down(Qt::Key_Down);
+    const QKeyCombination altO(Qt::AltModifier | Qt::Key_O);
+    QTest::newRow("Alt, Enter on Copier") << "EditMontantInitial" << QList{alt, enter} << "OK";
+    QTest::newRow("Alt, Left to Quitter, No")
+        << "EditMontantInitial" << QList{alt, left, enter} << "&No";
+    QTest::newRow("F10, Enter on Copier") << "Button2" << QList{f10, enter} << "Cancel";
+    QTest::newRow("F10, Left to Quitter, Escape")
+        << "RadioButtonEurosFrancs" << QList{f10, left, enter} << "Escape";
+    QTest::newRow("Alt+O, Infos Pratiques")
+        << "EditMontantInitial" << QList{altO, down, enter} << "";
+    QTest::newRow("Alt, Escape") << "BtnApropos" << QList{alt, QKeyCombination(Qt::Key_Escape)}
+                                 << "";
+    QTest::newRow("click on Copier") << "EditMontantConverti2" << QList<QKeyCombination>() << "OK";
+}
+
+// However a menu command is reached, the focus is back on the control that had it once the command
+// is over, and the keys reach that control again.
+void TestMainWindow::focusReturnsAfterMenuCommand() {
+    QFETCH(QString, focus);
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, answer);
+    QWidget *control = Control<QWidget>(focus);
+    control->setFocus();
+    auto seen = std::make_shared<DialogSeen>();
+    if (!answer.isEmpty()) {
+        AnswerNextDialog(answer == "Escape" ? PressKey(Qt::Key_Escape) : ClickButton(answer), seen);
+    }
+    if (keys.isEmpty()) {
+        auto *bar = Control<QMenuBar>("MainMenu1");
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(Control<QAction>("Couper1")).center());
+    }
+    for (const QKeyCombination key : keys) {
+        // Through the window system, to whatever has the focus, as a keyboard's keys come.
+        QWidget *target = QApplication::activePopupWidget() != nullptr
+                              ? QApplication::activePopupWidget()
+                              : m_window.get();
+        QTest::keyClick(target->windowHandle(), key.key(), key.keyboardModifiers());
+    }
+    if (!answer.isEmpty()) {
+        QTRY_VERIFY(seen->shown);
+    }
+    QTRY_VERIFY(m_window->isActiveWindow());
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+    if (!keys.isEmpty()) {
+        // Nothing lit in the bar (the mouse, still over its item, may light it).
+        QCOMPARE(Control<QMenuBar>("MainMenu1")->activeAction(), nullptr);
+    }
+    if (focus == "EditMontantInitial") {
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_7);
+        QCOMPARE(Amount()->text(), "7");
+    }
 }
 
 void TestMainWindow::activationFromAnotherWindow() {

@@ -1,4 +1,5 @@
 #include "BlackWhereReadable.h"
+#include "CaptionFit.h"
 #include "FixedLocaleSource.h"
 #include "TFrmAbout.h"
 #include "TFrmPrincipale.h"
@@ -7,6 +8,8 @@
 #include "ValutixApplication.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,20 +28,30 @@ namespace {
 // does and reports the style and colours it ended with.
 constexpr char kReportStart[] = "VALUTIX_REPORT_START_STYLE";
 
+// Where Debian's fonts-wine puts wine's own faces.
+const QString kWineFonts = QStringLiteral("/usr/share/wine/fonts/");
+
 // The level AA of the Web Content Accessibility Guidelines for body text.
 constexpr double kReadable = 4.5;
 
-// The first and last columns where a button's caption shows at the given width: where the
-// button drawn with its caption differs from the button drawn without it.
-std::pair<int, int> CaptionColumns(QAbstractButton *button, int width) {
-    const QSize size = button->size();
-    const QString caption = button->text();
-    button->resize(width, size.height());
-    const QImage with = button->grab().toImage();
-    button->setText(QString());
-    const QImage without = button->grab().toImage();
-    button->setText(caption);
-    button->resize(size);
+// The first and last columns where a control's text shows at the given width: where the control
+// drawn with its text differs from the control drawn without it. At the control's own width, the
+// text is drawn as the window shows it (an edit field's scrolling included).
+template <typename Control>
+std::pair<int, int> CaptionColumns(Control *control, int width) {
+    const QSize size = control->size();
+    const QString caption = control->text();
+    control->resize(width, size.height());
+    if (width != size.width()) {
+        control->setText(caption);
+    }
+    const QImage with = control->grab().toImage();
+    control->setText(QString());
+    const QImage without = control->grab().toImage();
+    control->setText(caption);
+    control->resize(size);
+    // In the control's own pixels: a scaled screen's picture holds more.
+    const qreal ratio = with.devicePixelRatio();
     int first = -1;
     int last = -1;
     for (int x = 0; x < with.width(); ++x) {
@@ -49,7 +62,15 @@ std::pair<int, int> CaptionColumns(QAbstractButton *button, int width) {
             }
         }
     }
-    return {first, last};
+    return {static_cast<int>(first / ratio), static_cast<int>(last / ratio)};
+}
+
+// Whether a control shows its whole text: as many columns of it as at an ample width.
+template <typename Control>
+bool ShowsWhole(Control *control) {
+    const auto [first, last] = CaptionColumns(control, control->width());
+    const auto [wideFirst, wideLast] = CaptionColumns(control, control->width() + 200);
+    return first >= 0 && last - first == wideLast - wideFirst;
 }
 
 // The room the style paints a button's caption in, in the button's coordinates.
@@ -65,30 +86,41 @@ QRect StyleContents(const QAbstractButton *button) {
         radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
 }
 
-// Every caption shows whole, inside the room the style gives it and inside every frame around it.
+// What a control draws, in its own coordinates, ends inside the frame of every container around it,
+// up to its window.
+void VerifyInsideFrames(QWidget *control, QRect drawn) {
+    for (QWidget *inner = control; !inner->isWindow(); inner = inner->parentWidget()) {
+        drawn.translate(inner->pos());
+        // Only the right edge: captions need more width at their end, while the layouts put
+        // controls below a group box's title and over the indent some styles give it.
+        QVERIFY2(drawn.right() <= inner->parentWidget()->contentsRect().right(),
+                 qPrintable(control->objectName() + " reaches over the frame of " +
+                            inner->parentWidget()->objectName()));
+        drawn = inner->parentWidget()->rect();
+    }
+}
+
+// Every caption and label shows whole, inside the room the style gives it and inside every frame
+// around it.
 void VerifyCaptionsFit(QWidget *window) {
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (button->text().isEmpty()) {
             continue;
         }
         const QString name = button->objectName();
+        QVERIFY2(ShowsWhole(button), qPrintable(name + " is cut"));
         const auto [first, last] = CaptionColumns(button, button->width());
-        const auto [wideFirst, wideLast] = CaptionColumns(button, button->width() + 200);
-        QVERIFY2(last - first == wideLast - wideFirst, qPrintable(name + " is cut"));
         const QRect room = StyleContents(button);
         QVERIFY2(first >= room.left() && last <= room.right(),
                  qPrintable(name + " runs out of the style's room"));
         // Check and radio buttons draw nothing right of their caption.
         const bool pushButton = qobject_cast<QPushButton *>(button) != nullptr;
-        QRect drawn = pushButton ? button->rect() : QRect(0, 0, last + 1, button->height());
-        for (QWidget *inner = button; inner != window; inner = inner->parentWidget()) {
-            drawn.translate(inner->pos());
-            // Only the right edge: captions need more width at their end, while the layouts
-            // put controls below a group box's title and over the indent some styles give it.
-            QVERIFY2(drawn.right() <= inner->parentWidget()->contentsRect().right(),
-                     qPrintable(name + " reaches over the frame of " +
-                                inner->parentWidget()->objectName()));
-            drawn = inner->parentWidget()->rect();
+        VerifyInsideFrames(button, pushButton ? button->rect() : QRect(0, 0, last + 1, 1));
+    }
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty()) {
+            QVERIFY2(ShowsWhole(label), qPrintable(label->objectName() + " is cut"));
+            VerifyInsideFrames(label, label->rect());
         }
     }
     for (QPlainTextEdit *memo : window->findChildren<QPlainTextEdit *>()) {
@@ -161,6 +193,12 @@ private slots:
     void mnemonicsUnderlined();
     void captionsFit_data();
     void captionsFit();
+    void textsFitFaces_data();
+    void textsFitFaces();
+    void widenedControlMovesAndGrows_data();
+    void widenedControlMovesAndGrows();
+    void longResultsShowWhole_data();
+    void longResultsShowWhole();
     void marksReadable_data();
     void marksReadable();
     void marqueeReadable_data();
@@ -168,8 +206,10 @@ private slots:
 
 private:
     void UseStyle(const QString &name);
+    void UseFaces(const QString &faces);
 
     std::unique_ptr<QStyle> m_spare;
+    QList<int> m_loadedFaces;
 };
 
 void TestStyles::init() {
@@ -178,6 +218,45 @@ void TestStyles::init() {
 
 void TestStyles::cleanup() {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    if (m_loadedFaces.isEmpty()) {
+        return;
+    }
+    for (const char *designed : {"MS Sans Serif", "Arial"}) {
+        QFont::removeSubstitutions(designed);
+    }
+    for (const int id : std::as_const(m_loadedFaces)) {
+        QFontDatabase::removeApplicationFont(id);
+    }
+    m_loadedFaces.clear();
+}
+
+// The faces that the windows' designed faces, "MS Sans Serif" and "Arial", are drawn with: the
+// Linux desktop's (DejaVu Sans and Liberation Sans, through fontconfig), or wine's, as a Windows
+// desktop under wine draws them: Tahoma in place of both, or wine's own "MS Sans Serif" and
+// Tahoma in place of Arial.
+void TestStyles::UseFaces(const QString &faces) {
+    if (faces == "Linux") {
+        return;
+    }
+    // Removing a name's substitutes also drops the faces that Qt has matched to it already.
+    for (const char *designed : {"MS Sans Serif", "Arial"}) {
+        QFont::removeSubstitutions(designed);
+    }
+    QStringList files{"tahoma.ttf", "tahomabd.ttf"};
+    if (faces == "wine's MS Sans Serif") {
+        files << "ms_sans_serif.ttf";
+    } else {
+        QFont::insertSubstitution("MS Sans Serif", "Tahoma");
+    }
+    QFont::insertSubstitution("Arial", "Tahoma");
+    for (const QString &file : files) {
+        const int id = QFontDatabase::addApplicationFont(kWineFonts + file);
+        QVERIFY2(id >= 0, qPrintable(kWineFonts + file + " (Debian package fonts-wine)"));
+        m_loadedFaces << id;
+    }
+    const QString expected = faces == "wine's MS Sans Serif" ? "MS Sans Serif" : "Tahoma";
+    QCOMPARE(QFontInfo(QFont("MS Sans Serif")).family(), expected);
+    QCOMPARE(QFontInfo(QFont("Arial")).family(), "Tahoma");
 }
 
 void TestStyles::UseStyle(const QString &name) {
@@ -245,20 +324,23 @@ void TestStyles::mnemonicsUnderlined() {
 
 void TestStyles::captionsFit_data() {
     QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("principaleWidth");
     QTest::addColumn<int>("infosWidth");
 
-    // Only the Windows style's wider memo frame asks for more room than the layout has: 2 px for
-    // the information window's widest line.
-    QTest::newRow("Fusion") << "Fusion" << 393;
-    QTest::newRow("Windows") << "Windows" << 395;
+    // The main window grows for its longest result and the mark after it, by what each style's
+    // field frame and margins add; the Windows style's wider memo frame asks 2 px more for the
+    // information window's widest line.
+    QTest::newRow("Fusion") << "Fusion" << 315 << 393;
+    QTest::newRow("Windows") << "Windows" << 316 << 395;
 #ifndef Q_OS_WIN
-    QTest::newRow("Adwaita") << "Adwaita" << 393;
-    QTest::newRow("Adwaita-Dark") << "Adwaita-Dark" << 393;
+    QTest::newRow("Adwaita") << "Adwaita" << 332 << 393;
+    QTest::newRow("Adwaita-Dark") << "Adwaita-Dark" << 332 << 393;
 #endif
 }
 
 void TestStyles::captionsFit() {
     QFETCH(QString, style);
+    QFETCH(int, principaleWidth);
     QFETCH(int, infosWidth);
     UseStyle(style);
     TFrmPrincipale principale(Separators());
@@ -273,9 +355,168 @@ void TestStyles::captionsFit() {
             return;
         }
     }
-    QCOMPARE(principale.centralWidget()->size(), QSize(294, 283));
+    QCOMPARE(principale.centralWidget()->size(), QSize(principaleWidth, 283));
     QCOMPARE(about.width(), 196);
     QCOMPARE(infos.width(), infosWidth);
+}
+
+void TestStyles::textsFitFaces_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("faces");
+    QStringList styles{"Fusion", "Windows"};
+    QStringList faces{"Linux"};
+#ifndef Q_OS_WIN
+    styles << "Adwaita"
+           << "Adwaita-Dark";
+    // On Windows, wine's faces are the system's own.
+    faces << "wine's Tahoma"
+          << "wine's MS Sans Serif";
+#endif
+    for (const QString &face : faces) {
+        for (const QString &style : styles) {
+            QTest::addRow("%s, %s faces", qPrintable(style), qPrintable(face)) << style << face;
+        }
+    }
+}
+
+// Whatever faces draw the designed ones, every caption and label shows whole inside its window.
+void TestStyles::textsFitFaces() {
+    QFETCH(QString, style);
+    QFETCH(QString, faces);
+    UseStyle(style);
+    UseFaces(faces);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    TFrmPrincipale principale(Separators());
+    TFrmAbout about;
+    TfrmInfos infos;
+    for (QWidget *window : {static_cast<QWidget *>(&principale), static_cast<QWidget *>(&about),
+                            static_cast<QWidget *>(&infos)}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        VerifyCaptionsFit(window);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+}
+
+void TestStyles::widenedControlMovesAndGrows_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("widened");
+    QStringList styles{"Fusion", "Windows"};
+#ifndef Q_OS_WIN
+    styles << "Adwaita";
+#endif
+    for (const QString &style : styles) {
+        QTest::addRow("%s, large font", qPrintable(style)) << style << 22 << true;
+        QTest::addRow("%s, small font", qPrintable(style)) << style << 7 << false;
+    }
+}
+
+// A button in a group box, with a neighbour to the box's right and another below that: a caption
+// too wide for its button widens the button and the box by what it lacks, the neighbour on the
+// box's rows moves right by as much, the one below stays, and the window grows to hold it all.
+void TestStyles::widenedControlMovesAndGrows() {
+    QFETCH(QString, style);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, widened);
+    UseStyle(style);
+    QWidget window;
+    QFont font = window.font();
+    font.setPixelSize(pixelSize);
+    window.setFont(font);
+    auto *canvas = new QWidget(&window);
+    canvas->setGeometry(0, 0, 200, 100);
+    auto *box = new QGroupBox("Boîte", canvas);
+    box->setObjectName("box");
+    box->setGeometry(10, 10, 120, 60);
+    auto *wide = new QPushButton("&Convertir le montant", box);
+    wide->setObjectName("wide");
+    wide->setGeometry(8, 25, 104, 27);
+    auto *beside = new QPushButton("&Fin", canvas);
+    beside->setObjectName("beside");
+    beside->setGeometry(140, 30, 50, 27);
+    auto *below = new QPushButton("&Bas", canvas);
+    below->setObjectName("below");
+    below->setGeometry(10, 75, 50, 24);
+    const int growth = CaptionFit::Apply(canvas);
+    canvas->resize(canvas->width() + growth, canvas->height());
+    window.resize(canvas->size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(box->width() > 120, widened);
+    QVERIFY2(ShowsWhole(wide), "the caption is cut");
+    VerifyInsideFrames(wide, wide->rect());
+    QCOMPARE(beside->pos(), QPoint(140 + box->width() - 120, 30));
+    QVERIFY(beside->x() > box->geometry().right());
+    QCOMPARE(below->pos(), QPoint(10, 75));
+    // The window holds its content, and grew for nothing else.
+    QVERIFY(beside->geometry().right() <= canvas->contentsRect().right());
+    QCOMPARE(growth, std::max(0, beside->geometry().right() - 199));
+    QCOMPARE(growth > 0, widened);
+}
+
+void TestStyles::longResultsShowWhole_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("faces");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("result");
+    QStringList styles{"Fusion", "Windows"};
+    QStringList faces{"Linux"};
+#ifndef Q_OS_WIN
+    styles << "Adwaita"
+           << "Adwaita-Dark";
+    faces << "wine's Tahoma"
+          << "wine's MS Sans Serif";
+#endif
+    // Euros to francs: the two longest forms the display rules write, and the cases first seen cut.
+    const QList<std::pair<QString, QString>> results{{"-1355085", "-8 888 775,00"},
+                                                     {"-2,7E307", "-1,771084E308"},
+                                                     {"500000", "3 279 785,00"},
+                                                     {"-200000", "-1 311 914,00"}};
+    for (const QString &face : faces) {
+        for (const QString &style : styles) {
+            for (const auto &[amount, result] : results) {
+                QTest::addRow("%s, %s faces, %s", qPrintable(style), qPrintable(face),
+                              qPrintable(result))
+                    << style << face << amount << result;
+            }
+        }
+    }
+}
+
+// A result shows whole in its field, sign and first digit included, and its mark whole after it.
+void TestStyles::longResultsShowWhole() {
+    QFETCH(QString, style);
+    QFETCH(QString, faces);
+    QFETCH(QString, amount);
+    QFETCH(QString, result);
+    UseStyle(style);
+    UseFaces(faces);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    TFrmPrincipale window(Separators());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QLineEdit *>("EditMontantInitial")->setText(amount);
+    window.findChild<QRadioButton *>("RadioButtonEurosFrancs")->setChecked(true);
+    window.findChild<QPushButton *>("BtnConvertir")->click();
+    auto *field = window.findChild<QLineEdit *>("EditMontantConverti2");
+    QCOMPARE(field->text(), result);
+    QVERIFY2(ShowsWhole(field), "the result is cut");
+    // The text starts where an unscrolled field starts it.
+    const int first = CaptionColumns(field, field->width()).first;
+    QCOMPARE(first, CaptionColumns(field, field->width() + 200).first);
+    auto *mark = window.findChild<QLabel *>("LabelDevisesConverties");
+    QCOMPARE(mark->text(), " FRF");
+    QVERIFY(mark->x() > field->geometry().right());
+    QVERIFY2(ShowsWhole(mark), "the mark is cut");
+    VerifyInsideFrames(mark, mark->rect());
 }
 
 void TestStyles::marksReadable_data() {

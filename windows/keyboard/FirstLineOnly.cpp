@@ -1,0 +1,16 @@
+#include "FirstLineOnly.h"
+
+#include <QRegularExpression>
+
+QValidator::State FirstLineOnly::validate(QString &input, int &position) const {
+    static const QRegularExpression lineBreak(QStringLiteral("[\r\n\u2028\u2029\v\f\u0085]"));
+    const qsizetype firstBreak = input.indexOf(lineBreak);
+    if (firstBreak >= 0) {
+        // The field never holds a break, so every one came with the text inserted last, which
+        // ends at the cursor: its lines after the first go, the field's text after it stays.
+        const qsizetype insertedEnd = std::max<qsizetype>(position, firstBreak);
+        input = input.left(firstBreak) + input.mid(insertedEnd);
+        position = static_cast<int>(firstBreak);
+    }
+    return Acceptable;
+}
