@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the built program in a real X server the way a user would: types an amount, presses Enter
 # to convert, Ctrl+C to copy, closes the information dialog, and reads the clipboard; then copies
-# again from the menu bar worked with Alt and Enter, and once its box has closed, types on into the
-# amount field: Backspace over the amount, then 2, Enter and Ctrl+C to convert and copy it.
+# again from the menu bar worked with Alt and Enter, then with F10 and Enter, and once its box has
+# closed, types on into the amount field: Backspace over the amount, then 2, Enter and Ctrl+C to
+# convert and copy it.
 # Usage: xvfb-run -a smoke.sh PROGRAM [LOCALE [TYPED [EXPECTED]]]
 #   defaults: fr_FR.UTF-8, 100 and "655,96 FRF" (euros into francs, the direction checked at start)
 set -euo pipefail
@@ -25,8 +26,9 @@ xdotool windowfocus --sync "$main"
 xdotool type --delay 50 "$typed"
 xdotool key Return ctrl+c
 
-# copied TEXT: waits for the copy command's box, checks that the clipboard holds TEXT, closes the box.
-copied() {
+# expect_copied TEXT: waits for the copy command's box, checks that the clipboard holds TEXT, and
+# closes the box.
+expect_copied() {
   local dialog
   dialog=$(window_titled --while "$pid" Information)
   # The copy command fills the clipboard before it shows the dialog.
@@ -37,15 +39,17 @@ copied() {
   poll --while "$pid" 20 "the information dialog to close" gone Information
   echo "clipboard: $copied"
 }
-copied "$expected"
+expect_copied "$expected"
 
 xdotool windowfocus --sync "$main"
-# A tap of Alt lights "&Copier", the first item of the bar.
+# A tap of Alt, or F10, lights "&Copier", the first item of the bar.
 xdotool key alt Return
-copied "$expected"
+expect_copied "$expected"
+xdotool key F10 Return
+expect_copied "$expected"
 # 2 euros in francs, with the decimal mark of the first result.
 mark=${expected: -7:1}
 xdotool key --repeat "${#typed}" BackSpace
 xdotool type 2
 xdotool key Return ctrl+c
-copied "13${mark}12 FRF"
+expect_copied "13${mark}12 FRF"

@@ -1,8 +1,10 @@
 #include "FirstLineOnly.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 QValidator::State FirstLineOnly::validate(QString &input, int &position) const {
+    // Unicode's mandatory breaks: CR, LF, NEL, the line and paragraph separators, VT and FF.
     static const QRegularExpression lineBreak(QStringLiteral("[\r\n\u2028\u2029\v\f\u0085]"));
     const qsizetype firstBreak = input.indexOf(lineBreak);
     if (firstBreak >= 0) {

@@ -187,7 +187,7 @@ void TestMainWindow::controlGeometry_data() {
     //   and the column of directions keeps one width;
     // - by CaptionFit, which measures each caption against the room the style in effect gives it:
     //   the two dollar captions by 1 more, their panel by 2 so that they stay inside its frame,
-    //   "&Infos pratiques" by 2 for the button's frame, "Montant converti :" by 5 for its text;
+    //   "&Infos pratiques" by 2 for the button's frame, the two labels to their text (74 and 88);
     //   the result field by 31 for the longest results the display rules write (13 characters,
     //   "-8 888 888,88" and the like), its mark moving with it, and the group box by 26
     //   so that it holds the mark " FRF".

@@ -231,11 +231,11 @@ void TestStyles::cleanup() {
 }
 
 // The faces that the windows' designed faces, "MS Sans Serif" and "Arial", are drawn with: the
-// Linux desktop's (DejaVu Sans and Liberation Sans, through fontconfig), or wine's, as a Windows
+// desktop's (on Linux DejaVu Sans and Liberation Sans, through fontconfig), or wine's, as a Windows
 // desktop under wine draws them: Tahoma in place of both, or wine's own "MS Sans Serif" and
 // Tahoma in place of Arial.
 void TestStyles::UseFaces(const QString &faces) {
-    if (faces == "Linux") {
+    if (faces == "desktop's") {
         return;
     }
     // Removing a name's substitutes also drops the faces that Qt has matched to it already.
@@ -328,8 +328,8 @@ void TestStyles::captionsFit_data() {
     QTest::addColumn<int>("infosWidth");
 
     // The main window grows for its longest result and the mark after it, by what each style's
-    // field frame and margins add; the Windows style's wider memo frame asks 2 px more for the
-    // information window's widest line.
+    // field frame and margins add (the widths of the Linux desktop's faces); the Windows style's
+    // wider memo frame asks 2 px more for the information window's widest line.
     QTest::newRow("Fusion") << "Fusion" << 315 << 393;
     QTest::newRow("Windows") << "Windows" << 316 << 395;
 #ifndef Q_OS_WIN
@@ -355,7 +355,13 @@ void TestStyles::captionsFit() {
             return;
         }
     }
-    QCOMPARE(principale.centralWidget()->size(), QSize(principaleWidth, 283));
+    QCOMPARE(principale.centralWidget()->height(), 283);
+#ifdef Q_OS_WIN
+    // Windows' own faces: as wide as the result box has grown, whatever its width.
+    principaleWidth =
+        std::max(294, principale.findChild<QWidget *>("GroupBoxResultat")->geometry().right() + 1);
+#endif
+    QCOMPARE(principale.centralWidget()->width(), principaleWidth);
     QCOMPARE(about.width(), 196);
     QCOMPARE(infos.width(), infosWidth);
 }
@@ -364,7 +370,7 @@ void TestStyles::textsFitFaces_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("faces");
     QStringList styles{"Fusion", "Windows"};
-    QStringList faces{"Linux"};
+    QStringList faces{"desktop's"};
 #ifndef Q_OS_WIN
     styles << "Adwaita"
            << "Adwaita-Dark";
@@ -466,7 +472,7 @@ void TestStyles::longResultsShowWhole_data() {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("result");
     QStringList styles{"Fusion", "Windows"};
-    QStringList faces{"Linux"};
+    QStringList faces{"desktop's"};
 #ifndef Q_OS_WIN
     styles << "Adwaita"
            << "Adwaita-Dark";

@@ -378,8 +378,29 @@ void TestWindowSet::aboutCommands_data() {
     const Command ctrlA = [] {
         KeyThroughWindowSystem(MainWindow(), Qt::Key_A, Qt::ControlModifier);
     };
+    // Keys to whatever has the focus, the open menu first, as a keyboard's keys come.
+    const auto keys = [](QList<QKeyCombination> pressed) {
+        return Command([pressed] {
+            for (const QKeyCombination key : pressed) {
+                QWidget *target = QApplication::activePopupWidget() != nullptr
+                                      ? QApplication::activePopupWidget()
+                                      : MainWindow();
+                KeyThroughWindowSystem(target, key.key(), key.keyboardModifiers());
+            }
+        });
+    };
+    const QKeyCombination enter(Qt::Key_Return);
     QTest::newRow("button") << button << "BtnApropos";
     QTest::newRow("menu item") << menuItem << "Button2";
+    QTest::newRow("Alt+O, Enter on A propos")
+        << keys({Qt::AltModifier | Qt::Key_O, enter}) << "EditMontantInitial";
+    QTest::newRow("Alt, Right, Enter, Enter")
+        << keys({QKeyCombination(Qt::Key_Alt), QKeyCombination(Qt::Key_Right), enter, enter})
+        << "Button1";
+    QTest::newRow("F10, Right, Down, Enter")
+        << keys({QKeyCombination(Qt::Key_F10), QKeyCombination(Qt::Key_Right),
+                 QKeyCombination(Qt::Key_Down), enter})
+        << "RadioButtonEurosFrancs";
     QTest::newRow("Ctrl+A in the amount") << ctrlA << "EditMontantInitial";
     QTest::newRow("Ctrl+A on a button") << ctrlA << "Button2";
 }
