@@ -1,5 +1,6 @@
 #include "TScrollingLabel.h"
 
+#include "InstalledFamily.h"
 #include "LedPicture.h"
 #include "ScrollingLabelAccessible.h"
 #include "StripRotation.h"
@@ -264,7 +265,7 @@ void TScrollingLabel::ClearBackground() {
 
 void TScrollingLabel::FollowFaceName() {
     if (!m_textFontName.isEmpty()) {
-        m_stripFont.setFamily(m_textFontName.left(kMaxFaceNameLength));
+        m_stripFont.setFamily(InstalledFamily(m_textFontName.left(kMaxFaceNameLength)));
     }
 }
 

@@ -133,7 +133,9 @@ private:
     };
 
     void ClearBackground();
-    // Gives the strip's font the face named, cut to the longest name a face can have.
+    // Gives the strip's font the face named, cut to the longest name a face can have, or its
+    // installed substitute. Done only when the name changes: finding the installed face reads the
+    // whole font list.
     void FollowFaceName();
     // Takes the strip's inputs as they are now and puts the strip out of date.
     void InvalidateStrip();

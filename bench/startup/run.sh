@@ -13,6 +13,7 @@
 # the first flush: a figure that, unlike time, does not move with the machine's load.
 # Other builds of Valutix, given as NAME=BINARY (a build without some part, say), run as more programs in the
 # same rounds, each reported against Valutix as the copy is.
+# The programs run inside a session bus that the bench starts, with the accessibility bus up.
 # Usage: bench/startup/run.sh [VALUTIX_BINARY [NAME=BINARY...]]   (default: builds one in build/bench-startup/)
 #        RUNS=N (default 101), INSTRUCTIONS=1
 set -euo pipefail
@@ -46,6 +47,15 @@ stamp=$build/yardsticks/first-paint
 
 # shellcheck source=scripts/xvfb-session.sh
 source scripts/xvfb-session.sh
+
+# The programs run inside a session bus of the bench's own, as on a desktop: without one, Qt's
+# accessibility bridge would run `dbus-launch --autolaunch` at every start and leave a bus running
+# for the display. The accessibility bus is started once, before the rounds, as a desktop has it.
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
+on_exit end_process "$(cat "$work/bus.pid")"
+DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 
 export QT_LOGGING_RULES="qt.widgets.painting=true"
 mkfifo "$work/painted"

@@ -50,6 +50,7 @@ ValutixApplication::ValutixApplication(int &argc, char **argv, const LocaleSourc
     // Arial, where it is not installed, takes the same metric twin that fontconfig would find.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    installEventFilter(&m_installedFaces);
     // No display name: Qt would append it to every window caption, the dialogs' included.
     setApplicationName(QStringLiteral("valutix"));
     setApplicationVersion(QStringLiteral(VALUTIX_VERSION));

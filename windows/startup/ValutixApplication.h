@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InstalledFaces.h"
 #include "NumberSeparators.h"
 #include "SettingsBroadcast.h"
 
@@ -36,4 +37,5 @@ private:
     const LocaleSource &m_locale;
     NumberSeparators m_separators;
     SettingsBroadcast m_settingsBroadcast;
+    InstalledFaces m_installedFaces;
 };

@@ -1,6 +1,7 @@
 #include "WindowSet.h"
 
 #include "CloseWhileModal.h"
+#include "FirstPaint.h"
 #include "MinimizeTogether.h"
 #include "TFrmAbout.h"
 #include "TFrmPrincipale.h"
@@ -10,16 +11,17 @@
 
 WindowSet::WindowSet(const NumberSeparators &separators)
     : m_principale(std::make_unique<TFrmPrincipale>(separators))
-    , m_about(std::make_unique<TFrmAbout>())
-    , m_infos(std::make_unique<TfrmInfos>())
     , m_closeWhileModal(std::make_unique<CloseWhileModal>(m_principale.get())) {
-    // The information window belongs to no other window, so that the main window can cover it;
-    // it leaves the screen with the main window all the same.
-    new MinimizeTogether(m_principale.get(), m_infos.get());
-    QObject::connect(m_principale.get(), &TFrmPrincipale::aboutRequested, m_about.get(),
-                     &TFrmAbout::ShowModal);
-    QObject::connect(m_principale.get(), &TFrmPrincipale::informationRequested, m_infos.get(),
-                     &TfrmInfos::ShowInFront);
+    QObject::connect(m_principale.get(), &TFrmPrincipale::aboutRequested, m_principale.get(),
+                     [this] {
+                         BuildSecondaryWindows();
+                         m_about->ShowModal();
+                     });
+    QObject::connect(m_principale.get(), &TFrmPrincipale::informationRequested, m_principale.get(),
+                     [this] {
+                         BuildSecondaryWindows();
+                         m_infos->ShowInFront();
+                     });
 }
 
 WindowSet::~WindowSet() = default;
@@ -41,4 +43,19 @@ void WindowSet::ShowMainWindow(ShowCommand command) {
         m_principale->showMaximized();
         break;
     }
+    // The first picture needs none of the other windows: they wait behind it. Started minimized,
+    // the window paints when it is restored, or a command builds them first.
+    QObject::connect(new FirstPaint(m_principale.get()), &FirstPaint::painted, m_principale.get(),
+                     [this] { BuildSecondaryWindows(); });
+}
+
+void WindowSet::BuildSecondaryWindows() {
+    if (m_about != nullptr) {
+        return;
+    }
+    m_about = std::make_unique<TFrmAbout>();
+    m_infos = std::make_unique<TfrmInfos>();
+    // The information window belongs to no other window, so that the main window can cover it;
+    // it leaves the screen with the main window all the same.
+    new MinimizeTogether(m_principale.get(), m_infos.get());
 }

@@ -14,7 +14,9 @@ class TfrmInfos;
 // destroyed last created first once the message loop has ended. The set answers the main window's
 // requests for the two others, so that no window reaches another, and keeps the relations that
 // the desktop sees: one taskbar entry, the program minimized as a whole, a close request to the
-// main window that ends the program even while a modal window is open.
+// main window that ends the program even while a modal window is open. The about and information
+// windows are built once the main window has painted, or by the first request for either if that
+// comes sooner.
 class WindowSet {
 public:
     // The main window reads and writes amounts with these separators, which must outlive it.
@@ -27,6 +29,8 @@ public:
     void ShowMainWindow(ShowCommand command = ShowCommand::Normal);
 
 private:
+    void BuildSecondaryWindows();
+
     // Destroyed from the last up: the close filter, then the windows, last created first.
     std::unique_ptr<TFrmPrincipale> m_principale;
     std::unique_ptr<TFrmAbout> m_about;

@@ -1,5 +1,6 @@
 #include "Control.h"
 #include "FixedLocaleSource.h"
+#include "LayoutFace.h"
 #include "LoopEnd.h"
 #include "TFrmAbout.h"
 #include "ValutixApplication.h"
@@ -113,12 +114,12 @@ private slots:
     void fonts() {
         TFrmAbout about;
         const QFont heading = Control<QLabel>(&about, "Label3")->font();
-        QCOMPARE(heading.family(), u"Arial"_s);
+        QCOMPARE(heading.family(), LayoutFace(u"Arial"_s));
         QCOMPARE(heading.pointSize(), 12);
         QVERIFY(heading.bold());
         for (const char *name : {"Label1", "Label2", "BitBtn1", "CheckBox1", "Memo1"}) {
             const QFont font = Control<QWidget>(&about, name)->font();
-            QCOMPARE(font.family(), u"MS Sans Serif"_s);
+            QCOMPARE(font.family(), LayoutFace(u"MS Sans Serif"_s));
             QCOMPARE(font.pointSize(), 8);
             QVERIFY(!font.bold());
         }

@@ -1,4 +1,5 @@
 #include "FixedLocaleSource.h"
+#include "LayoutFace.h"
 #include "LoopEnd.h"
 #include "TfrmInfos.h"
 #include "ValutixApplication.h"
@@ -74,7 +75,7 @@ private slots:
         QCOMPARE(CloseButton(infos)->text(), u"&Fermer"_s);
         for (const QWidget *widget :
              {static_cast<QWidget *>(CloseButton(infos)), static_cast<QWidget *>(Memo(infos))}) {
-            QCOMPARE(widget->font().family(), u"MS Sans Serif"_s);
+            QCOMPARE(widget->font().family(), LayoutFace(u"MS Sans Serif"_s));
             QCOMPARE(widget->font().pointSize(), 8);
         }
     }

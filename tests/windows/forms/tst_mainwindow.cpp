@@ -2,6 +2,7 @@
 #include "DialogDriver.h"
 #include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
+#include "LayoutFace.h"
 #include "TFrmPrincipale.h"
 #include "ValutixApplication.h"
 
@@ -282,7 +283,7 @@ void TestMainWindow::radioCaptionsFit() {
 
 void TestMainWindow::fonts() {
     const QFont font = m_window->font();
-    QCOMPARE(font.family(), "MS Sans Serif");
+    QCOMPARE(font.family(), LayoutFace("MS Sans Serif"));
     QCOMPARE(font.pointSize(), 8);
     QCOMPARE(QFontInfo(font).family(), "Liberation Sans");
     QCOMPARE(QFontInfo(font).pixelSize(), 11);

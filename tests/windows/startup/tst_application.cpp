@@ -4,11 +4,14 @@
 #include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
 #include "HandlerGuard.h"
+#include "LayoutFace.h"
 #include "TFrmPrincipale.h"
 #include "ValutixApplication.h"
 #include "WindowSet.h"
 #include "WindowSetFixture.h"
 
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +73,7 @@ private slots:
     void notifyCatchesWhatEscapes_data();
     void notifyCatchesWhatEscapes();
     void windowSetHoldsMainWindow();
+    void fontsNameInstalledFaces();
 
 private:
     const ValutixApplication &m_application;
@@ -167,6 +171,35 @@ void TestApplication::windowSetHoldsMainWindow() {
         QCOMPARE(MainWindow()->windowTitle(), ApplicationTitle());
     }
     QCOMPARE(MainWindow(), nullptr);
+}
+
+// A face the layouts name but the desktop lacks is carried by the widgets as its installed
+// substitute, the face Qt would draw anyway; other fonts keep their names.
+void TestApplication::fontsNameInstalledFaces() {
+    const QString layoutFace = LayoutFace(QStringLiteral("MS Sans Serif"));
+    QWidget form;
+    const QLabel before(&form);
+    form.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    const QLabel after(&form);
+    QLabel bold(&form);
+    QFont boldFont(QStringLiteral("MS Sans Serif"), 8);
+    boldFont.setBold(true);
+    bold.setFont(boldFont);
+    const QWidget *const widgets[] = {&form, &before, &after, &bold};
+    for (const QWidget *widget : widgets) {
+        QCOMPARE(widget->font().family(), layoutFace);
+        QCOMPARE(widget->font().pointSize(), 8);
+        QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+    QVERIFY(bold.font().bold());
+    QVERIFY(!after.font().bold());
+    // The children still take their font from the form.
+    QVERIFY(!before.testAttribute(Qt::WA_SetFont));
+    QVERIFY(!after.testAttribute(Qt::WA_SetFont));
+
+    QWidget other;
+    other.setFont(QFont(QStringLiteral("Valutix Missing"), 9));
+    QCOMPARE(other.font().family(), QStringLiteral("Valutix Missing"));
 }
 
 int main(int argc, char **argv) {

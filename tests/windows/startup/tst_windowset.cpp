@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
@@ -71,6 +72,55 @@ private:
     int m_count = 0;
 };
 
+// The program's three windows in the order their constructors ran.
+class CreationOrder : public QObject {
+public:
+    CreationOrder() { qApp->installEventFilter(this); }
+
+    QObjectList Windows() const {
+        const QObjectList three = AllThree();
+        QObjectList windows;
+        for (QObject *widget : m_widgets) {
+            if (three.contains(widget)) {
+                windows << widget;
+            }
+        }
+        return windows;
+    }
+
+    static QObjectList AllThree() { return {MainWindow(), AboutWindow(), InfosWindow()}; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Create) {
+            m_widgets << watched;
+        }
+        return false;
+    }
+
+private:
+    QObjectList m_widgets;
+};
+
+// Whether the about window existed when a control of the main window was first painted.
+class AboutAtFirstPaint : public QObject {
+public:
+    explicit AboutAtFirstPaint(QWidget *control) { control->installEventFilter(this); }
+
+    bool painted = false;
+    bool aboutExisted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            painted = true;
+            aboutExisted = AboutWindow() != nullptr;
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 // A control's pixels as the screen shows them.
 QImage OnScreen(QWidget *control) {
     QWidget *window = control->window();
@@ -127,6 +177,9 @@ private slots:
     void minimizingMainTakesInfosAlong_data();
     void minimizingMainTakesInfosAlong();
     void restoringMainLeavesHiddenInfosHidden();
+    void secondaryWindowsFollowTheFirstPaint();
+    void commandBeforeTheFirstPaintBuildsTheWindows_data();
+    void commandBeforeTheFirstPaintBuildsTheWindows();
     void firstShowingsAtDesignedPlaces();
 
     void aboutCommands_data();
@@ -256,6 +309,54 @@ void TestWindowSet::restoringMainLeavesHiddenInfosHidden() {
     MainWindow()->showNormal();
     QTRY_VERIFY(!MainWindow()->isMinimized());
     QVERIFY(!InfosWindow()->isVisible());
+}
+
+// The main window's first picture comes before the two other windows are built, and they follow
+// it without any command, in their order.
+void TestWindowSet::secondaryWindowsFollowTheFirstPaint() {
+    m_windows.Stop();
+    CreationOrder order;
+    m_windows.Build();
+    AboutAtFirstPaint probe(Control(MainWindow(), "ScrollingLabel1"));
+    m_windows.Windows().ShowMainWindow();
+    QVERIFY(QTest::qWaitFor([] { return InfosWindow() != nullptr; }));
+    QVERIFY(probe.painted);
+    QVERIFY(!probe.aboutExisted);
+    QCOMPARE(order.Windows(), CreationOrder::AllThree());
+}
+
+void TestWindowSet::commandBeforeTheFirstPaintBuildsTheWindows_data() {
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<bool>("about");
+    QTest::newRow("about, menu") << Command([] { MenuItem("Apropos1")->trigger(); }) << true;
+    QTest::newRow("about, button")
+        << Command([] { Control<QPushButton>(MainWindow(), "BtnApropos")->click(); }) << true;
+    QTest::newRow("information, menu")
+        << Command([] { MenuItem("InfosPratiques1")->trigger(); }) << false;
+    QTest::newRow("information, button")
+        << Command([] { Control<QPushButton>(MainWindow(), "BtnInfos")->click(); }) << false;
+}
+
+// A command given before the main window has painted builds both other windows, in their order,
+// and shows its own at its designed place.
+void TestWindowSet::commandBeforeTheFirstPaintBuildsTheWindows() {
+    QFETCH(Command, command);
+    QFETCH(bool, about);
+    m_windows.Stop();
+    CreationOrder order;
+    m_windows.Build();
+    m_windows.Windows().ShowMainWindow();
+    QCOMPARE(AboutWindow(), nullptr);
+    if (about) {
+        QPoint position;
+        QVERIFY(AboutShownBy(command, [&] { position = AboutWindow()->pos(); }));
+        QCOMPARE(position, QPoint(308, 147));
+    } else {
+        command();
+        QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
+        QCOMPARE(InfosWindow()->pos(), QPoint(280, 152));
+    }
+    QCOMPARE(order.Windows(), CreationOrder::AllThree());
 }
 
 void TestWindowSet::firstShowingsAtDesignedPlaces() {

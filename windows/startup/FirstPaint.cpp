@@ -1,0 +1,20 @@
+#include "FirstPaint.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+FirstPaint::FirstPaint(QWidget *window)
+    : QObject(window) {
+    window->windowHandle()->installEventFilter(this);
+}
+
+bool FirstPaint::eventFilter(QObject *watched, QEvent *event) {
+    // A widget window paints and flushes while it handles the event that exposes it; a queued
+    // signal comes once that handling is over.
+    if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+        watched->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &FirstPaint::painted, Qt::QueuedConnection);
+    }
+    return false;
+}
