@@ -10,7 +10,9 @@
 
 WindowSet::WindowSet(const NumberSeparators &separators)
     : m_principale(std::make_unique<TFrmPrincipale>(separators))
-    , m_about(std::make_unique<TFrmAbout>())
+    // The about window belongs to the main window, which it blocks: the desktop keeps it above that
+    // window and out of the taskbar (WM_TRANSIENT_FOR on X11, the toplevel's parent on Wayland).
+    , m_about(std::make_unique<TFrmAbout>(m_principale.get()))
     , m_infos(std::make_unique<TfrmInfos>())
     , m_closeWhileModal(std::make_unique<CloseWhileModal>(m_principale.get())) {
     // The information window belongs to no other window, so that the main window can cover it;
