@@ -91,6 +91,9 @@ main_alone() {
       fail "$1, the $where lists $(listed "$where" | paste -sd '|')"
   done
 }
+active() {
+  [ "$(xprop -root _NET_ACTIVE_WINDOW | grep -o "0x[0-9a-f]*" | head -n 1 | xargs printf '%d')" = "$1" ]
+}
 minimized() {
   xprop -id "$1" WM_STATE | grep -q 'Iconic'
 }
@@ -118,11 +121,18 @@ for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE CLOSE; do
   atoms "$infos" _NET_WM_ALLOWED_ACTIONS | grep -qx "_NET_WM_ACTION_$action" ||
     fail "information window: no $action"
 done
-# metacity minimizes only windows that have a taskbar entry of their own; openbox lets it be.
-if [ "$wm" = openbox ]; then
+# metacity, xfwm4, mutter and GNOME Shell minimize only windows that have a taskbar entry of their
+# own, from which the user could bring them back; openbox and KWin let it be.
+case $wm in
+openbox | kwin*)
   atoms "$infos" _NET_WM_ALLOWED_ACTIONS | grep -qx _NET_WM_ACTION_MINIMIZE ||
     fail "information window: no minimize"
-fi
+  ;;
+*)
+  ! atoms "$infos" _NET_WM_ALLOWED_ACTIONS | grep -qx _NET_WM_ACTION_MINIMIZE ||
+    fail "information window: minimize offered, with no taskbar entry to bring it back"
+  ;;
+esac
 main_alone "with the information window"
 xdotool windowactivate --sync "$main"
 main_on_top() {
@@ -134,8 +144,10 @@ await main_on_top || fail "the main window stays under the information window"
 xdotool windowminimize --sync "$main"
 await minimized "$main" || fail "the main window did not minimize"
 await gone 'Infos Pratiques' || fail "the information window stayed on the screen"
-xdotool windowactivate --sync "$main"
+xdotool windowactivate "$main"
 await viewable 'Infos Pratiques' || fail "the information window did not come back"
+# The user restored the main window, which keeps the activation.
+await active "$main" || fail "after restoring, the active window is $(xprop -root _NET_ACTIVE_WINDOW)"
 [ "$(corner "$infos")" = 280,152 ] || fail "information window came back at $(corner "$infos")"
 main_alone "after restoring"
 
