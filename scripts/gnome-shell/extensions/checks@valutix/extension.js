@@ -1,4 +1,5 @@
 /* exported init */
+// For GNOME Shell 43 and 44; checks-modules@valutix is the same for the later ones.
 // The shell answers Eval only in unsafe mode. It starts in the overview, where typed keys go to
 // its search: a test meets the desktop as a user does once the overview is left.
 const Main = imports.ui.main;
