@@ -3,7 +3,8 @@
 # answers, how a user meets its windows: where the frames lie, which window is in front, which
 # boxes each offers, one taskbar and switcher entry, minimizing the program as a whole, the about
 # window that belongs to the main window and blocks it, and a close of the main window, by the
-# desktop's own close, while a modal window is open; -iconic and --iconic. On GNOME Shell and
+# desktop's own close and, on X11, Alt+F4 and a click on its close box, while a modal window is open;
+# -iconic and --iconic. On GNOME Shell and
 # KWin the taskbar, the switcher and the close come from the desktop's scripting, elsewhere from
 # the window manager's properties and the close request a taskbar sends.
 set -euo pipefail
@@ -247,7 +248,7 @@ main=$(main_window --while "$program_pid") || fail "the main window did not appe
 key_in "$main" ctrl+q
 await viewable 'Confirm' || fail "the quit question did not appear"
 close_ends_program "a close request while the quit question is open"
-# Alt+F4 on the main window, on the X11 keyboard.
+# Alt+F4 on the main window, on the X11 keyboard, and its close box, with the X11 pointer.
 if [[ $wm != *-wayland ]]; then
   start_program
   main=$(main_window --while "$program_pid") || fail "the main window did not appear again"
@@ -258,6 +259,32 @@ if [[ $wm != *-wayland ]]; then
   status=0
   wait "$program_pid" || status=$?
   [ "$status" = 0 ] || fail "exit status $status on Alt+F4"
+
+  # A click on the main window's close box while the about window is open. The box sits at the
+  # title bar's right end, as far in as each desktop's default theme draws it.
+  start_program
+  main=$(main_window --while "$program_pid") || fail "the main window did not appear again"
+  await framed "$main" || fail "the main window has no frame"
+  open_about
+  read -r -a extents <<<"$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= *//' | tr -d ',')"
+  read -r main_width _ <<<"$(size "$main")"
+  inset=18
+  [ "$wm" != openbox ] || inset=10
+  IFS=, read -r main_x main_y <<<"$(corner "$main")"
+  click_close_box() {
+    xdotool mousemove $((main_x + main_width - inset)) $((main_y + extents[2] / 2)) click 1
+  }
+  click_close_box
+  # mutter alone (without GNOME Shell) at times takes the first click on the frame of a window
+  # whose modal dialog has the focus for an activation; a user's second click closes.
+  if [ "$wm" = mutter ] && ! poll 3 "the program to end" ended "$program_pid" 2>/dev/null; then
+    click_close_box
+  fi
+  poll 20 "the program to end" ended "$program_pid" ||
+    fail "the program did not end on a click on the close box with the about window open"
+  status=0
+  wait "$program_pid" || status=$?
+  [ "$status" = 0 ] || fail "exit status $status on the close box"
 fi
 # Started with the X toolkit's -iconic, in either spelling: the main window minimized, no secondary
 # window mapped.
