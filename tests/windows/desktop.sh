@@ -4,9 +4,9 @@
 # boxes each offers, one taskbar and switcher entry, minimizing the program as a whole, the about
 # window that belongs to the main window and blocks it, and a close of the main window, by the
 # desktop's own close and, on X11, Alt+F4 and a click on its close box, while a modal window is open;
-# -iconic and --iconic. On GNOME Shell and
-# KWin the taskbar, the switcher and the close come from the desktop's scripting, elsewhere from
-# the window manager's properties and the close request a taskbar sends.
+# -iconic and --iconic. On GNOME Shell and KWin the taskbar, the switcher and the close come from the
+# desktop's scripting, elsewhere from the window manager's properties and the close request a
+# taskbar sends.
 set -euo pipefail
 
 program=$1
