@@ -150,7 +150,8 @@ start_wayland_desktop() {
     printf '#!/bin/sh\necho "$DISPLAY" >"%s.tmp" && mv "%s.tmp" "%s"\n' "$work/xwayland-display" \
       "$work/xwayland-display" "$work/xwayland-display" >"$work/tell-display"
     chmod +x "$work/tell-display"
-    "$work/kwin_wayland" --virtual --width 1280 --height 800 --socket "$WAYLAND_DISPLAY" \
+    # Fake input (the tests' keys) without KWin's question to the user.
+    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$work/kwin_wayland" --virtual --width 1280 --height 800 --socket "$WAYLAND_DISPLAY" \
       --no-lockscreen --xwayland "$work/tell-display" >"$log" 2>&1 &
     pid=$!
     ;;

@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
-# Runs the built program natively on Wayland (QT_QPA_PLATFORM=wayland) in GNOME Shell and checks
-# through the shell's own view what a user gets there: the program's icon in the title bar Qt
-# draws itself (the shell draws none), the about window as the main window's child that stays
-# above it, and the shell's close of the main window (its Alt+F4) ending the program with status
-# 0 while the about window or the quit question is open. Keys go through a virtual keyboard of the
-# shell's.
-# Usage: desktop-wayland.sh PROGRAM   (under dbus-run-session)
+# Runs the built program natively on Wayland (QT_QPA_PLATFORM=wayland) in GNOME Shell or KWin and
+# checks through the compositor's own view what a user gets there: the about window as the main
+# window's child that stays above it, the compositor's close of the main window (its Alt+F4)
+# ending the program with status 0 while the about window or the quit question is open, and in
+# GNOME Shell, which draws no title bars, the program's icon in the title bar Qt draws itself.
+# Keys go through the compositor's own input: GNOME Shell's virtual keyboard, KWin's fake input
+# (the client FAKE_KEYS).
+# Usage: desktop-wayland.sh PROGRAM gnome-shell-wayland|kwin-wayland [FAKE_KEYS]
+#        (under dbus-run-session)
 set -euo pipefail
 
 program=$1
+desktop=$2
+fake_keys=${3:-}
 # shellcheck source=scripts/desktop-session.sh
 source "$(dirname "$0")/../../scripts/desktop-session.sh"
 
 fail() {
-  echo "wayland: $1" >&2
+  echo "$desktop, natively: $1" >&2
   exit 1
 }
 await() {
   poll --while "$program_pid" 20 "$*" "$@"
 }
 
-start_desktop gnome-shell-wayland || fail "the desktop did not start"
+start_desktop "$desktop" || fail "the desktop did not start"
 
 start_program() {
   QT_QPA_PLATFORM=wayland LC_ALL=fr_FR.UTF-8 "$program" >"$work/program.log" 2>&1 &
@@ -30,17 +34,33 @@ start_program() {
 
 # The shell's window titled as the first argument, in the code that follows.
 window="const window = title => global.display.list_all_windows().find(w => w.get_title() == title);"
-# shell CODE: what the shell answers, with window() at hand.
+# shell CODE: what GNOME Shell answers, with window() at hand.
 shell() {
   gnome_eval "$window $1"
 }
-shows() {
-  [ "$(shell "window('$1') != null && window('$1').get_frame_rect().width > 0")" = true ]
+# kwin CODE: what KWin answers, with window() at hand.
+kwin() {
+  kwin_eval "(function () { const window = title => workspace.clientList().find(c => c.caption == title);
+    return $1; })()"
 }
-# keys KEYVAL...: presses the keys in order, then releases them in reverse, through the shell's
-# virtual keyboard.
+# ask GNOME_CODE KWIN_CODE: the compositor's answer.
+ask() {
+  if [ "$desktop" = gnome-shell-wayland ]; then shell "$1"; else kwin "$2"; fi
+}
+shows() {
+  [ "$(ask "window('$1') != null && window('$1').get_frame_rect().width > 0" \
+    "window('$1') != null && window('$1').frameGeometry.width > 0")" = true ]
+}
+# keys KEY...: presses the keys in order, then releases them in reverse: through GNOME Shell's
+# virtual keyboard (Clutter's key names) or KWin's fake input (Linux key codes).
+declare -A key_code=([Shift_L]=42 [Control_L]=29 [a]=30 [q]=16)
 keys() {
-  local press="" release="" key
+  local press="" release="" key codes=()
+  if [ "$desktop" = kwin-wayland ]; then
+    for key in "$@"; do codes+=("${key_code[$key]}"); done
+    "$fake_keys" "${codes[@]}"
+    return
+  fi
   for key in "$@"; do
     press+="key(Clutter.KEY_$key, Clutter.KeyState.PRESSED); "
     release="key(Clutter.KEY_$key, Clutter.KeyState.RELEASED); $release"
@@ -50,16 +70,20 @@ keys() {
       imports.gi.GLib.get_monotonic_time(), keyval, state);
     $press $release true" >/dev/null
 }
-# The keyboard is made once, before the program starts: what a new one sends at once is lost.
-shell "const Clutter = imports.gi.Clutter;
-  global.valutixKeyboard = Clutter.get_default_backend().get_default_seat()
-    .create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE); true" >/dev/null ||
-  fail "the shell made no virtual keyboard"
+# GNOME Shell's keyboard is made once, before the program starts: what a new one sends at once is
+# lost.
+if [ "$desktop" = gnome-shell-wayland ]; then
+  shell "const Clutter = imports.gi.Clutter;
+    global.valutixKeyboard = Clutter.get_default_backend().get_default_seat()
+      .create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE); true" >/dev/null ||
+    fail "the shell made no virtual keyboard"
+fi
 keys Shift_L
 focused() {
-  [ "$(shell "global.display.focus_window && global.display.focus_window.get_title()")" = "\"$1\"" ]
+  [ "$(ask "global.display.focus_window && global.display.focus_window.get_title()" \
+    "workspace.activeClient && workspace.activeClient.caption")" = "\"$1\"" ]
 }
-# close_ends_program WHAT: the shell's close on the main window, then status 0.
+# close_ends_program WHAT: the compositor's close on the main window, then status 0.
 close_ends_program() {
   local status=0
   desktop_close "" "$main_title"
@@ -70,7 +94,7 @@ close_ends_program() {
 
 start_program
 await shows "$main_title" || fail "the main window did not appear"
-[ "$(shell "window('$main_title').get_client_type()")" = 0 ] || fail "the main window is no Wayland client"
+[ -z "$(xdotool search --name "^$main_title\$" 2>/dev/null)" ] || fail "the main window is an X11 window"
 
 # The icon in Qt's title bar, 22 px square at 8, 4 from the window's corner: every pixel of it the
 # icon's light grey or red, in about the share of each that the 32 px master has.
@@ -86,26 +110,32 @@ icon_shown() {
   [ "$all" = 484 ] && [ $((grey + red)) = 484 ] && [ "$red" -ge 80 ] && [ "$red" -le 125 ]
 }
 icon_seen="nothing"
-await icon_shown || fail "no program icon in the title bar: $icon_seen"
+if [ "$desktop" = gnome-shell-wayland ]; then
+  await icon_shown || fail "no program icon in the title bar: $icon_seen"
+fi
 
 # The about window: the main window's child, above it also when the main window is activated.
 await focused "$main_title" || fail "the main window did not get the focus"
 keys Control_L a
 await shows 'A propos...' || fail "Ctrl+A opened no about window"
-[ "$(shell "window('A propos...').get_transient_for()?.get_title()")" = "\"$main_title\"" ] ||
+[ "$(ask "window('A propos...').get_transient_for()?.get_title()" \
+  "window('A propos...').transientFor && window('A propos...').transientFor.caption")" = "\"$main_title\"" ] ||
   fail "the about window is not the main window's child"
-shell "window('$main_title').activate(global.get_current_time()); true" >/dev/null
+ask "window('$main_title').activate(global.get_current_time()); true" \
+  "(workspace.activeClient = window('$main_title')) != null" >/dev/null
 about_on_top() {
-  [ "$(shell "global.display.sort_windows_by_stacking([window('$main_title'),
-    window('A propos...')]).pop().get_title()")" = '"A propos..."' ]
+  [ "$(ask "global.display.sort_windows_by_stacking([window('$main_title'),
+    window('A propos...')]).pop().get_title()" \
+    "window('A propos...').stackingOrder > window('$main_title').stackingOrder")" = \
+    "$([ "$desktop" = gnome-shell-wayland ] && echo '"A propos..."' || echo true)" ]
 }
 await about_on_top || fail "the main window, activated, went above the about window"
-close_ends_program "the shell's close while the about window is open"
+close_ends_program "the compositor's close while the about window is open"
 
 start_program
 await shows "$main_title" || fail "the main window did not appear again"
 await focused "$main_title" || fail "the main window did not get the focus again"
 keys Control_L q
 await shows Confirm || fail "Ctrl+Q asked no question"
-close_ends_program "the shell's close while the quit question is open"
-echo "wayland: the icon in Qt's title bar, the about window's parent, the close while modal as expected"
+close_ends_program "the compositor's close while the quit question is open"
+echo "$desktop, natively: the about window's parent, the close while modal (and in GNOME Shell the icon in Qt's title bar) as expected"
