@@ -18,7 +18,7 @@ desktop_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 desktop_home() {
   export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
   mkdir -p "$HOME"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
   # GNOME Shell's session mode that turns the test's extension on: it answers Eval and leaves the
   # overview the shell starts in.
   export XDG_DATA_DIRS=$desktop_scripts:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
@@ -147,6 +147,7 @@ start_wayland_desktop() {
     # The installed binary carries a file capability that a container may refuse at exec; a
     # plain copy runs the same code. KWin tells the programs it starts where its XWayland is.
     cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+    # shellcheck disable=SC2016 # $DISPLAY is the started program's, written into its script.
     printf '#!/bin/sh\necho "$DISPLAY" >"%s.tmp" && mv "%s.tmp" "%s"\n' "$work/xwayland-display" \
       "$work/xwayland-display" "$work/xwayland-display" >"$work/tell-display"
     chmod +x "$work/tell-display"

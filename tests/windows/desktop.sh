@@ -180,9 +180,10 @@ if [[ $wm = gnome-shell-* ]]; then
   read -r main_width _ <<<"$(size "$main")"
   read -r about_width _ <<<"$(size "$about")"
   attached_at=$((320 + main_width / 2 - about_width / 2))
-  [ "$(corner "$about" | cut -d, -f1)" -ge $((attached_at - 1)) ] &&
-    [ "$(corner "$about" | cut -d, -f1)" -le $((attached_at + 1)) ] ||
+  about_x=$(corner "$about" | cut -d, -f1)
+  if ((about_x < attached_at - 1 || about_x > attached_at + 1)); then
     fail "about window's corner at $(corner "$about"), not centred on the main window"
+  fi
 else
   [ "$(corner "$about")" = 308,147 ] || fail "about window's corner at $(corner "$about")"
 fi
