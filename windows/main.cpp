@@ -12,7 +12,7 @@ int main(int argc, char *argv[]) {
     if (const std::optional<int> status = commandLine.Answer(argc, argv)) {
         return *status;
     }
-    PreferXWayland(argc, argv);
+    PreferXWayland();
     UserLocaleSource locale;
     DisplayFailureGuard displayFailure;
     ValutixApplication application(argc, argv, locale);

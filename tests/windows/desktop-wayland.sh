@@ -26,8 +26,11 @@ await() {
 
 start_desktop "$desktop" || fail "the desktop did not start"
 
+# start_program [OPTION...]: natively on Wayland, asked by QT_QPA_PLATFORM unless the options ask.
 start_program() {
-  QT_QPA_PLATFORM=wayland LC_ALL=fr_FR.UTF-8 "$program" >"$work/program.log" 2>&1 &
+  local platform=(env QT_QPA_PLATFORM=wayland)
+  [ $# -eq 0 ] || platform=(env)
+  "${platform[@]}" LC_ALL=fr_FR.UTF-8 "$program" "$@" >"$work/program.log" 2>&1 &
   program_pid=$!
   on_exit end_process "$program_pid"
 }
@@ -132,8 +135,10 @@ about_on_top() {
 await about_on_top || fail "the main window, activated, went above the about window"
 close_ends_program "the compositor's close while the about window is open"
 
-start_program
+# -platform wayland asks for native Wayland as the variable does.
+start_program -platform wayland
 await shows "$main_title" || fail "the main window did not appear again"
+[ -z "$(xdotool search --name "^$main_title\$" 2>/dev/null)" ] || fail "-platform wayland: an X11 window"
 await focused "$main_title" || fail "the main window did not get the focus again"
 keys Control_L q
 await shows Confirm || fail "Ctrl+Q asked no question"

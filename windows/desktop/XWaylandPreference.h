@@ -6,4 +6,4 @@
 // the secondary windows out of the taskbar and the switcher, minimizes the program as a whole and
 // puts each window at its designed place, none of which Wayland lets a client ask for. Called
 // before the application object reads the platform.
-void PreferXWayland(int argc, char **argv);
+void PreferXWayland();
