@@ -28,7 +28,7 @@ desktop_home() {
 # desktop's display and settings, as in a user's session.
 session_environment() {
   [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] ||
-    dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_DATA_DIRS DISPLAY ${XAUTHORITY:+XAUTHORITY} \
+    dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_DATA_DIRS ${DISPLAY:+DISPLAY} ${XAUTHORITY:+XAUTHORITY} \
       ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY} ${XDG_SESSION_TYPE:+XDG_SESSION_TYPE} \
       ${XDG_CURRENT_DESKTOP:+XDG_CURRENT_DESKTOP} 2>/dev/null
 }
@@ -109,6 +109,8 @@ start_desktop() {
     work=$(mktemp -d)
     on_exit rm -rf "$work"
     desktop_home
+    # Twice: the services the compositor starts reach the private HOME, then XWayland's display.
+    session_environment
     start_wayland_desktop &&
       session_environment
     ;;
