@@ -20,6 +20,11 @@ packages=(
   # desktops: window managers, styles, Wayland
   metacity openbox x11-xserver-utils adwaita-qt6 qt6-gtk-platformtheme
   weston qt6-wayland wl-clipboard
+  # the desktops users run, headless: Xfce's, Plasma's and GNOME's window managers on X11, GNOME
+  # Shell and KWin on Wayland with XWayland; KWin draws no frame without its Breeze decoration
+  xfwm4 kwin-x11 kwin-wayland kwin-style-breeze mutter gnome-shell xwayland
+  # the test's keys into KWin on Wayland, through its fake-input protocol
+  plasma-wayland-protocols libwayland-dev libwayland-bin
   # closes windows the way a taskbar does (_NET_CLOSE_WINDOW), for the window-manager tests
   wmctrl
   # the program's own words to the X11 window manager (taskbar entry, close requests)

@@ -64,6 +64,11 @@ viewable() {
   [ -n "$viewable_id" ] && echo "$viewable_id"
 }
 
+# wm_ready: whether a window manager has announced itself on the X server's root window.
+wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
+}
+
 # gone TITLE: whether no window titled TITLE is on the screen.
 gone() {
   ! viewable "$1"

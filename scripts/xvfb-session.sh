@@ -22,18 +22,15 @@ fi
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
-# window_manager NAME: starts the window manager NAME (metacity, openbox) on the display, which ends
-# with the script, and waits until it announces itself on the root window; fails, with its own
-# words, if it does not.
+# window_manager COMMAND [ARGUMENT...]: starts a window manager (metacity, openbox, or one of
+# desktop-session.sh's) on the display, which ends with the script, and waits until it announces
+# itself on the root window; fails, with its own words, if it does not.
 window_manager() {
-  "$1" >"$work/wm.log" 2>&1 &
+  "$@" >"$work/wm.log" 2>&1 &
   local pid=$!
   on_exit end_process "$pid"
   if ! poll --while "$pid" 20 "the window manager" wm_ready; then
     cat "$work/wm.log" >&2
     return 1
   fi
-}
-wm_ready() {
-  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
 }

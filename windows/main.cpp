@@ -4,6 +4,7 @@
 #include "UserLocaleSource.h"
 #include "ValutixApplication.h"
 #include "WindowSet.h"
+#include "XWaylandPreference.h"
 
 int main(int argc, char *argv[]) {
     const ShowCommand show = TakeShowCommand(argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char *argv[]) {
     if (const std::optional<int> status = commandLine.Answer(argc, argv)) {
         return *status;
     }
+    PreferXWayland();
     UserLocaleSource locale;
     DisplayFailureGuard displayFailure;
     ValutixApplication application(argc, argv, locale);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 MinimizeTogether::MinimizeTogether(QWidget *mainWindow, QWidget *secondary)
     : QObject(mainWindow)
@@ -21,9 +22,14 @@ bool MinimizeTogether::eventFilter(QObject *watched, QEvent *event) {
         }
     } else if (m_hiddenWithMain) {
         m_hiddenWithMain = false;
-        // The main window, which the user restores, keeps the activation.
+        // The main window, which the user restores, keeps the activation. The widget attribute
+        // reaches the native window only when Qt creates it; the window's own property is what
+        // the platform reads at each showing (on X11 a user time of 0, which window managers
+        // take for "do not focus").
         m_secondary->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        m_secondary->windowHandle()->setProperty("_q_showWithoutActivating", true);
         m_secondary->show();
+        m_secondary->windowHandle()->setProperty("_q_showWithoutActivating", false);
         m_secondary->setAttribute(Qt::WA_ShowWithoutActivating, false);
     }
     return false;

@@ -41,12 +41,15 @@ void LeaveOutOfTaskbar(QWidget *window) {
     }
     const auto native = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = InternAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (!HasAtom(connection, native, state, skipTaskbar)) {
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, native, state, XCB_ATOM_ATOM, 32, 1,
-                            &skipTaskbar);
-        xcb_flush(connection);
+    // KWin keeps its window switcher apart from the taskbar, with a state of its own.
+    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_KDE_NET_WM_STATE_SKIP_SWITCHER"}) {
+        const xcb_atom_t skip = InternAtom(connection, name);
+        if (!HasAtom(connection, native, state, skip)) {
+            xcb_change_property(connection, XCB_PROP_MODE_APPEND, native, state, XCB_ATOM_ATOM, 32,
+                                1, &skip);
+        }
     }
+    xcb_flush(connection);
 }
 
 } // namespace

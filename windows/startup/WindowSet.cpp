@@ -53,7 +53,9 @@ void WindowSet::BuildSecondaryWindows() {
     if (m_about != nullptr) {
         return;
     }
-    m_about = std::make_unique<TFrmAbout>();
+    // The about window belongs to the main window, which it blocks: the desktop keeps it above that
+    // window and out of the taskbar (WM_TRANSIENT_FOR on X11, the toplevel's parent on Wayland).
+    m_about = std::make_unique<TFrmAbout>(m_principale.get());
     m_infos = std::make_unique<TfrmInfos>();
     // The information window belongs to no other window, so that the main window can cover it;
     // it leaves the screen with the main window all the same.

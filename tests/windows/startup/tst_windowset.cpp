@@ -173,7 +173,7 @@ private slots:
     void cleanup();
 
     void oneOfEachAndEndOrder();
-    void secondaryWindowsBelongToNoWindow();
+    void secondaryWindowsRelations();
     void minimizingMainTakesInfosAlong_data();
     void minimizingMainTakesInfosAlong();
     void restoringMainLeavesHiddenInfosHidden();
@@ -255,8 +255,9 @@ void TestWindowSet::oneOfEachAndEndOrder() {
 }
 
 // The information window is a normal window of its own, which the main window can cover: no
-// owner, no dialog type. The about window is a dialog, modal while shown.
-void TestWindowSet::secondaryWindowsBelongToNoWindow() {
+// owner, no dialog type. The about window is a dialog of the main window's, which the desktop
+// keeps above it and out of the taskbar, modal while shown.
+void TestWindowSet::secondaryWindowsRelations() {
     ShowInfosActive();
     QCOMPARE(InfosWindow()->windowType(), Qt::Window);
     const QWindow *owner = InfosWindow()->windowHandle()->transientParent();
@@ -270,7 +271,7 @@ void TestWindowSet::secondaryWindowsBelongToNoWindow() {
 #endif
     QCOMPARE(InfosWindow()->parentWidget(), nullptr);
     QCOMPARE(AboutWindow()->windowType(), Qt::Dialog);
-    QCOMPARE(AboutWindow()->parentWidget(), nullptr);
+    QCOMPARE(AboutWindow()->parentWidget(), MainWindow());
     const Qt::WindowFlags infos = InfosWindow()->windowFlags();
     QVERIFY(infos.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(infos.testFlag(Qt::WindowMaximizeButtonHint));
