@@ -46,7 +46,5 @@ source scripts/xvfb-session.sh
 source scripts/wine-session.sh
 # wine waits for a window manager's word on each window it hides (2 s at most, per test case).
 window_manager openbox
-# One at a time: the tests on Windows' own platform share the X server's focus and clipboard. The
-# dialog tests are left out here: under wine Alt+Y in the quit question gives it no answer, and the
-# test would wait for one until its time limit.
-ctest --test-dir "$build" --output-on-failure --timeout 300 -E '^windows_dialogs$'
+# One at a time: the tests on Windows' own platform share the X server's focus and clipboard.
+ctest --test-dir "$build" --output-on-failure --timeout 300

@@ -2,6 +2,7 @@
 #include "DialogDriver.h"
 #include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
+#include "PastedText.h"
 #include "TFrmPrincipale.h"
 #include "ValutixApplication.h"
 
@@ -459,15 +460,15 @@ void TestMainWindow::copyDialogCtrlCReplacesClipboard() {
     QString whileOpen;
     QString afterCtrlC;
     AnswerNextDialog([&](QMessageBox *box) {
-        whileOpen = QGuiApplication::clipboard()->text();
+        whileOpen = PastedText();
         QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        afterCtrlC = QGuiApplication::clipboard()->text();
+        afterCtrlC = PastedText();
         QTest::keyClick(box, Qt::Key_Escape);
     });
     Key(Amount(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(whileOpen, "15,24 €");
     QVERIFY(afterCtrlC.contains(Expected::kCopied.text + "\r\n"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), afterCtrlC);
+    QCOMPARE(PastedText(), afterCtrlC);
 }
 
 void TestMainWindow::quitAnswerChangesNothing_data() {
