@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 MinimizeTogether::MinimizeTogether(QWidget *mainWindow, QWidget *secondary)
     : QObject(mainWindow)
@@ -21,10 +22,21 @@ bool MinimizeTogether::eventFilter(QObject *watched, QEvent *event) {
         }
     } else if (m_hiddenWithMain) {
         m_hiddenWithMain = false;
-        // The main window, which the user restores, keeps the activation.
+        // The main window, which the user restores, keeps the activation. Qt copies the attribute
+        // to the native window only when it creates it; its platforms read it from this property
+        // at each showing (Windows' one would show the window with SW_SHOWNORMAL, activating it).
+        // A minimized window is shown without activation anyway, and on Windows the property
+        // would restore it.
+        QWindow *native = m_secondary->isMinimized() ? nullptr : m_secondary->windowHandle();
         m_secondary->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        if (native != nullptr) {
+            native->setProperty("_q_showWithoutActivating", true);
+        }
         m_secondary->show();
         m_secondary->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        if (native != nullptr) {
+            native->setProperty("_q_showWithoutActivating", false);
+        }
     }
     return false;
 }
