@@ -701,10 +701,16 @@ void ScrollingLabelTest::intervalZeroStopsTicksAndBackResumes() {
 }
 
 void ScrollingLabelTest::resizeRebuildsWithoutClearOrReclamp() {
-    TScrollingLabel label;
+    // In a window: Windows keeps a window of its own at least as wide as its title bar needs
+    // (104 px under wine), more than the 60 px asked for here; the label would be resized twice.
+    QWidget window;
+    window.resize(160, 60);
+    TScrollingLabel label(&window);
     label.resize(129, 25);
     label.setCaption(QString());
-    QVERIFY(ShowSettled(label));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
     const int width = label.StripWidth();
     QVERIFY(width >= 129);
     label.setOffset(width);
