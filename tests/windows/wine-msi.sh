@@ -108,10 +108,18 @@ quiet=$(entry_value QuietUninstallString)
 msiexec /x "${BASH_REMATCH[1]}" /qn
 
 [ ! -e "$installed" ] || { find "$installed" >&2; fail "files left in Program Files"; }
+# Nor anything else by its name: Windows Installer's copy of the icon, a cached package.
+left=$(find "$WINEPREFIX/drive_c" -iname '*valutix*')
+[ -z "$left" ] || { echo "$left" >&2; fail "files left on drive C:"; }
 ! link=$(shortcut) || fail "shortcut left: $link"
 [ -z "$(uninstall_entries)" ] || { uninstall_entries >&2; fail "installed-programs entries left"; }
-wine reg export 'HKLM\Software' "$(winepath -w "$work/software.reg")" /y >/dev/null 2>&1
-if iconv -f utf-16 -t utf-8 "$work/software.reg" | grep -i valutix >&2; then
-  fail "registry values left under HKLM\\Software"
-fi
+# No registry value names it, except wine's own record of the menu entry it made for the shortcut
+# (Software\Wine\MenuFiles), which it keeps after the shortcut is gone; Windows has no such key.
+for hive in HKLM HKCU; do
+  wine reg export "$hive\Software" "$(winepath -w "$work/software.reg")" /y >/dev/null 2>&1
+  if iconv -f utf-16 -t utf-8 "$work/software.reg" | tr -d '\r' |
+    awk '/^\[/ { wine = ($0 ~ /\\Software\\Wine\\MenuFiles\]$/) } !wine' | grep -i valutix >&2; then
+    fail "registry values left under $hive\\Software"
+  fi
+done
 echo "wine-msi: $older installed, replaced by $version, which converted, then removed without a trace"
