@@ -369,6 +369,9 @@ void TestWindowsDesktop::manifest() {
     QCOMPARE(ManifestSetting(nullptr, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
                              L"dpiAware"),
              "true/pm");
+    // As the process got it: per monitor, which Qt also asks for at run time.
+    QCOMPARE(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()),
+             DPI_AWARENESS_PER_MONITOR_AWARE);
     ACTCTX_SECTION_KEYED_DATA redirection = {};
     redirection.cbSize = sizeof(redirection);
     QVERIFY(FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION,
