@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds valutix.exe and valutix-cli.exe for 64-bit Windows against the Qt that scripts/qt-windows.sh
 # builds (it runs it first: a no-op once that Qt is in the cache), and zips them with every DLL and
-# plugin they load beside them. Prints the zip's absolute path,
-# build/windows/valutix-<version>-win64.zip, as its last line.
+# plugin they load beside them; the same files also make the installer (scripts/msi-windows.sh).
+# Prints the absolute paths of the zip, build/windows/valutix-<version>-win64.zip, and of the
+# installer, build/windows/valutix-<version>-win64.msi, as its last two lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 
 qt=$(bash scripts/qt-windows.sh | tee -a /dev/stderr | tail -n 1)
-bash scripts/setup.sh zip
+bash scripts/setup.sh zip wixl
 
 triplet=x86_64-w64-mingw32
 out=$repo/build/windows
@@ -33,7 +34,7 @@ cmake --build "$build" --parallel "$(nproc)" --target valutix valutix-cli
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=valutix-$version-win64
 stage=$out/$name
-rm -rf "$stage" "$out/$name.zip"
+rm -rf "$stage" "$out/$name.zip" "$out/$name.msi"
 mkdir -p "$stage"
 for program in valutix valutix-cli; do
   find "$build" -path "$build/CMakeFiles" -prune -o -name "$program.exe" -exec cp {} "$stage/" \;
@@ -81,5 +82,7 @@ done
 # Debugging symbols off the copies: they are most of mingw-w64's libstdc++ and of Qt's DLLs.
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs "$triplet-strip" --strip-unneeded
 (cd "$out" && zip -q -r -9 "$name.zip" "$name")
+bash scripts/msi-windows.sh "$stage" "$version" "$out/$name.msi"
 ls -1 "$stage" "$stage"/*/ | sed 's/^/  /' >&2
 echo "$out/$name.zip"
+echo "$out/$name.msi"

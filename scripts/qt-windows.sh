@@ -7,7 +7,11 @@
 # that later runs and other checkouts reuse it; the source and the build tree sit beside it, so that an
 # interrupted build goes on where it stopped. Once complete, a stamp file makes every later run a no-op.
 # About 80 minutes on 2 cores, 6 on 15. Prints the install folder as its last line.
-# With --cached, builds nothing: prints the install folder if that Qt is complete, else fails.
+# A build that this script made elsewhere, packed as ../shared/cache/qt-windows-<source version>.tar.xz
+# beside the checkout (the way the test machines lay out their shared files), is unpacked instead
+# when its stamp names the same parts left out: a few seconds rather than the build.
+# With --cached, builds nothing: prints the install folder if that Qt is complete (unpacking the
+# packed build if there is one), else fails.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,20 +37,47 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/valutix
 prefix=$cache/qt-windows-$version
 work=$cache/qt-windows-$version-work
 stamp=$prefix/valutix-qt-windows.stamp
-if [ "${1:-}" = --cached ]; then
-  [ -n "$version" ] && [ -f "$stamp" ] && echo "$prefix"
-  exit
+packed=$repo/../shared/cache/qt-windows-$version.tar.xz
+if [ -z "$version" ]; then
+  [ "${1:-}" = --cached ] || echo "qt-windows.sh: the build machine's Qt (qt6-base-dev) is not installed" >&2
+  exit 1
 fi
 
-# One build at a time in a build tree: a second run waits for the first, then finds its stamp.
+# unpack_packed: unpacks the packed build into the cache, if it is there and its stamp names the
+# parts this script leaves out; fails otherwise. Its CMake files find Qt from where they lie, so the
+# cache folder need not be the one it was built in.
+unpack_packed() {
+  [ -f "$packed" ] || return 1
+  bash "$repo/scripts/setup.sh" xz-utils >&2
+  local name=qt-windows-$version partial
+  partial=$(mktemp -d "$cache/.$name.unpacking.XXXXXX")
+  if ! tar -xJf "$packed" -C "$partial" "$name" ||
+    ! grep -qxF "Qt $version for x86_64-w64-mingw32, built from Debian's source in * by this run; left out: ${left_out[*]}" \
+      <(sed 's/ in [0-9]* min [0-9]* s / in * /' "$partial/$name/valutix-qt-windows.stamp" 2>/dev/null); then
+    rm -rf "$partial"
+    echo "qt-windows.sh: $packed is not Qt $version for Windows with these parts left out: left aside" >&2
+    return 1
+  fi
+  rm -rf "$prefix"
+  mv "$partial/$name" "$prefix"
+  rmdir "$partial"
+  echo "Qt $version for Windows unpacked from $packed: $(cat "$stamp")"
+}
+
+# One build or unpacking at a time in a cache: a second run waits for the first, then finds its stamp.
 mkdir -p "$cache"
 exec 9>"$cache/qt-windows-$version.lock"
 if ! flock -n 9; then
-  echo "Another run is building Qt $version for Windows in $work: waiting for it."
+  echo "Another run is building Qt $version for Windows in $work: waiting for it." >&2
   flock 9
 fi
-if [ -f "$stamp" ]; then
-  echo "Qt $version for Windows is already built: $(cat "$stamp")"
+if [ "${1:-}" = --cached ]; then
+  [ -f "$stamp" ] || unpack_packed >&2 || exit 1
+  echo "$prefix"
+  exit
+fi
+if [ -f "$stamp" ] || unpack_packed; then
+  echo "Qt $version for Windows is ready: $(cat "$stamp")"
   echo "$prefix"
   exit 0
 fi

@@ -16,6 +16,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-wine
   xvfb xauth xdotool xclip imagemagick x11-utils
   desktop-file-utils appstream binutils-mingw-w64-x86-64 python3
+  # the Windows installer (msitools' wixl, a package of its own in Debian 12)
+  wixl
   time procps ccache
   # desktops: window managers, styles, Wayland
   metacity openbox x11-xserver-utils adwaita-qt6 qt6-gtk-platformtheme

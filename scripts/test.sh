@@ -6,8 +6,9 @@
 #      built without Qt);
 #   3. the Debian package: built from a clean copy, lintian, its file list and dependencies;
 #   4. the core, the companion and their tests cross-built for arm64, s390x and Windows, under emulation;
-#   5. the window program for Windows, its zip and its tests under wine, when Qt for Windows is in the
-#      cache (scripts/qt-windows.sh builds it; otherwise one line says it is left out).
+#   5. the window program for Windows, its zip, its installer and its tests under wine, when Qt for
+#      Windows is in the cache or packed in ../shared/cache beside the checkout (scripts/qt-windows.sh
+#      builds it; otherwise one line says it is left out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

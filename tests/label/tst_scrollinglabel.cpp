@@ -379,11 +379,16 @@ void ScrollingLabelTest::stripPlacement_data() {
     QTest::addColumn<int>("textSize");
     QTest::addColumn<QRect>("area");
 
-    QTest::newRow("129x25, 8 points") << QSize(129, 25) << 8 << QRect(0, 6, 129, 12);
-    QTest::newRow("55x25, 10 points") << QSize(55, 25) << 10 << QRect(0, 5, 55, 15);
-    const int tall = QFontMetrics(StripFont(40)).height();
+    // The strip is as high as the face's lines of that many pixels (12 and 15 with the Linux
+    // desktop's Arial, Liberation Sans; other faces, other heights).
+    const auto centred = [](QSize size, int pixels) {
+        const int height = QFontMetrics(StripFont(pixels)).height();
+        return QRect(0, size.height() / 2 - height / 2, size.width(), height);
+    };
+    QTest::newRow("129x25, 8 points") << QSize(129, 25) << 8 << centred(QSize(129, 25), 11);
+    QTest::newRow("55x25, 10 points") << QSize(55, 25) << 10 << centred(QSize(55, 25), 13);
     QTest::newRow("strip taller than the label")
-        << QSize(100, 10) << 30 << QRect(0, 5 - tall / 2, 100, tall);
+        << QSize(100, 10) << 30 << centred(QSize(100, 10), 40);
 }
 
 // The strip's height, centred vertically with both halves rounded down; cut where it is taller.
@@ -442,7 +447,9 @@ void ScrollingLabelTest::dotStripMatchesEllipseDrawing() {
     QFETCH(int, blankSize);
     QFETCH(TColor, textColor);
     TScrollingLabel label;
-    label.resize(10, 120);
+    // Higher than the strip of the largest dots: 15 lines of 7 px with the Linux desktop's Arial,
+    // 19 with wine's face of that name.
+    label.resize(10, 200);
     label.setCaption(QStringLiteral("Valutix é€"));
     label.setTextColor(textColor);
     label.setLedOffColor(clMaroon);
@@ -701,10 +708,16 @@ void ScrollingLabelTest::intervalZeroStopsTicksAndBackResumes() {
 }
 
 void ScrollingLabelTest::resizeRebuildsWithoutClearOrReclamp() {
-    TScrollingLabel label;
+    // In a window: Windows keeps a window of its own at least as wide as its title bar needs
+    // (104 px under wine), more than the 60 px asked for here; the label would be resized twice.
+    QWidget window;
+    window.resize(160, 60);
+    TScrollingLabel label(&window);
     label.resize(129, 25);
     label.setCaption(QString());
-    QVERIFY(ShowSettled(label));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
     const int width = label.StripWidth();
     QVERIFY(width >= 129);
     label.setOffset(width);

@@ -1,9 +1,12 @@
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QRect>
 #include <QtEndian>
 #include <QtTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -92,15 +95,22 @@ private slots:
     }
 
     void windowsIconHasTheSamePicture() {
-#ifdef Q_OS_WIN
-        // The Qt built for Windows here leaves its image format plugins out; the file itself is
-        // the same for every target, and read where the build runs.
-        if (!QImageReader::supportedImageFormats().contains("ico")) {
-            QSKIP("no ico reader in this Qt");
-        }
-#endif
         const QString path = QStringLiteral(VALUTIX_RESOURCES_DIR "/valutix.ico");
+#ifdef Q_OS_WIN
+        // As Windows itself reads the file (the Qt built for Windows here has no image format
+        // plugins).
+        const auto icon =
+            static_cast<HICON>(LoadImageW(nullptr, reinterpret_cast<const wchar_t *>(path.utf16()),
+                                          IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
+        const QImage ico = icon != nullptr
+                               ? QImage::fromHICON(icon).convertToFormat(QImage::Format_ARGB32)
+                               : QImage();
+        if (icon != nullptr) {
+            DestroyIcon(icon);
+        }
+#else
         const QImage ico = Load(path);
+#endif
         QVERIFY2(!ico.isNull(), qPrintable(path));
         QCOMPARE(ico, Load(":/icons/valutix.png"));
     }

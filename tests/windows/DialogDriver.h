@@ -36,9 +36,11 @@ inline QPushButton *ButtonCaptioned(QMessageBox *box, const QString &caption) {
     return nullptr;
 }
 
-// Waits in the running loop for the next modal message box to be the active window, records it
-// in `seen`, then lets `answer` close it. Gives up after five seconds so a test that expected a
-// dialog fails on `seen->shown` instead of hanging.
+// Waits in the running loop for the next modal message box to be Qt's active window, records it
+// in `seen`, then lets `answer` close it. Qt's active window, not the box's isActiveWindow(): on
+// Windows that answers yes from the system's foreground window while Qt's own activation is still
+// queued, and Qt sends a key with Alt to the shortcuts of its active window only. Gives up after
+// five seconds so a test that expected a dialog fails on `seen->shown` instead of hanging.
 inline void AnswerNextDialog(std::function<void(QMessageBox *)> answer,
                              std::shared_ptr<DialogSeen> seen = std::make_shared<DialogSeen>()) {
     auto *timer = new QTimer(qApp);
@@ -50,7 +52,7 @@ inline void AnswerNextDialog(std::function<void(QMessageBox *)> answer,
             timer->deleteLater();
             return;
         }
-        if (box == nullptr || !box->isActiveWindow()) {
+        if (box == nullptr || QApplication::activeWindow() != box) {
             return;
         }
         timer->stop();

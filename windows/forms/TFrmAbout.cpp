@@ -22,10 +22,11 @@ constexpr QPoint kDesignedPosition{308, 147};
 constexpr int kFoldedHeight = 153;
 constexpr int kUnfoldedHeight = 291;
 
-// Title bar, system menu and close box; no minimize or maximize box.
-constexpr Qt::WindowFlags kWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowCloseButtonHint;
+// Title bar, system menu and close box; no minimize or maximize box. On Windows the thin fixed
+// frame: Qt gives a fixed-size window the resizing one otherwise. Other platforms ignore the hint.
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 } // namespace
 

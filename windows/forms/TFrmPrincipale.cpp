@@ -23,10 +23,11 @@
 
 namespace {
 
-// Title bar, system menu, minimize and close boxes; no maximize box.
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+// Title bar, system menu, minimize and close boxes; no maximize box. On Windows the thin fixed
+// frame: Qt gives a fixed-size window the resizing one otherwise. Other platforms ignore the hint.
+constexpr Qt::WindowFlags kWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 constexpr QSize kClientSize(294, 283);
 constexpr QPoint kDesignedPosition(320, 126);
 

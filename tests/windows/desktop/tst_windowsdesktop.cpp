@@ -6,6 +6,8 @@
 #include "WindowSetFixture.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -96,6 +99,47 @@ private:
     wchar_t m_saved[8] = {};
 };
 
+// A setting of the activation context made from `program`'s manifest (null: this process's own),
+// or "" where it names none.
+QString ManifestSetting(const wchar_t *program, const wchar_t *nameSpace, const wchar_t *name) {
+    HANDLE context = nullptr;
+    if (program != nullptr) {
+        ACTCTXW request = {};
+        request.cbSize = sizeof(request);
+        request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+        request.lpSource = program;
+        request.lpResourceName = MAKEINTRESOURCEW(1);
+        context = CreateActCtxW(&request);
+        if (context == INVALID_HANDLE_VALUE) {
+            return {};
+        }
+    }
+    wchar_t value[64] = {};
+    SIZE_T written = 0;
+    const bool found =
+        QueryActCtxSettingsW(0, context, nameSpace, name, value, std::size(value), &written) != 0;
+    if (context != nullptr) {
+        ReleaseActCtx(context);
+    }
+    return found ? QString::fromWCharArray(value) : QString();
+}
+
+// A string of `program`'s version resource, from its French block.
+QString VersionString(const wchar_t *program, const wchar_t *name) {
+    const DWORD size = GetFileVersionInfoSizeW(program, nullptr);
+    std::vector<char> data(size);
+    if (size == 0 || !GetFileVersionInfoW(program, 0, size, data.data())) {
+        return {};
+    }
+    void *value = nullptr;
+    UINT length = 0;
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\040C04E4\\") + name;
+    if (!VerQueryValueW(data.data(), path.c_str(), &value, &length) || length == 0) {
+        return {};
+    }
+    return QString::fromWCharArray(static_cast<const wchar_t *>(value));
+}
+
 } // namespace
 
 // What Windows itself decides, on its own platform: the clipboard's 8-bit text, which window has a
@@ -119,6 +163,12 @@ private slots:
     void separatorsFollowTheSettings();
     void closeRequestWhileAboutIsOpen_data();
     void closeRequestWhileAboutIsOpen();
+    void frames_data();
+    void frames();
+    void classIconIsTheProgramIcon();
+    void manifest();
+    void programFiles_data();
+    void programFiles();
 
 private:
     ValutixApplication &m_application;
@@ -272,6 +322,85 @@ void TestWindowsDesktop::closeRequestWhileAboutIsOpen() {
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(aboutShown);
     QVERIFY(hiddenAfter);
+}
+
+void TestWindowsDesktop::frames_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("sizeable");
+    QTest::newRow("main") << "main" << false;
+    QTest::newRow("about") << "about" << false;
+    QTest::newRow("infos") << "infos" << true;
+}
+
+// A window of fixed size has the thin fixed frame: no resizing frame, no "Size" in its system
+// menu. The information window alone can be resized.
+void TestWindowsDesktop::frames() {
+    QFETCH(QString, window);
+    QFETCH(bool, sizeable);
+    const QWidget *widget = window == "main"    ? static_cast<QWidget *>(MainWindow())
+                            : window == "about" ? static_cast<QWidget *>(AboutWindow())
+                                                : static_cast<QWidget *>(InfosWindow());
+    const LONG_PTR style = GetWindowLongPtrW(Handle(widget), GWL_STYLE);
+    QCOMPARE((style & WS_CAPTION) == WS_CAPTION, true);
+    QCOMPARE((style & WS_THICKFRAME) != 0, sizeable);
+}
+
+// The window class's icon, which Windows shows where a window has none of its own, is the picture
+// of "MAINICON", not Windows' default one.
+void TestWindowsDesktop::classIconIsTheProgramIcon() {
+    const auto classIcon =
+        reinterpret_cast<HICON>(GetClassLongPtrW(Handle(MainWindow()), GCLP_HICON));
+    QVERIFY(classIcon != nullptr);
+    const auto mainIcon = static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, 32, 32, 0));
+    QVERIFY(mainIcon != nullptr);
+    const QImage expected = QImage::fromHICON(mainIcon);
+    QCOMPARE(expected.size(), QSize(32, 32));
+    QCOMPARE(QImage::fromHICON(classIcon).convertToFormat(expected.format()), expected);
+    DestroyIcon(mainIcon);
+}
+
+// What the program file tells Windows before the program starts, as Windows reads it: per-monitor
+// DPI awareness and the common controls of version 6. This test carries the same resources.
+void TestWindowsDesktop::manifest() {
+    QCOMPARE(ManifestSetting(nullptr, L"http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+                             L"dpiAwareness"),
+             "PerMonitorV2, PerMonitor");
+    QCOMPARE(ManifestSetting(nullptr, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+                             L"dpiAware"),
+             "true/pm");
+    // As the process got it: per monitor, which Qt also asks for at run time.
+    QCOMPARE(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()),
+             DPI_AWARENESS_PER_MONITOR_AWARE);
+    ACTCTX_SECTION_KEYED_DATA redirection = {};
+    redirection.cbSize = sizeof(redirection);
+    QVERIFY(FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION,
+                                     L"comctl32.dll", &redirection));
+}
+
+void TestWindowsDesktop::programFiles_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("internalName");
+    QTest::addColumn<QString>("activeCodePage");
+    QTest::newRow("valutix") << QString(VALUTIX_PATH) << "Valutix"
+                             << "";
+    QTest::newRow("valutix-cli") << QString(VALUTIX_CLI_PATH) << "valutix-cli"
+                                 << "UTF-8";
+}
+
+// Both programs carry the version resource that Explorer's properties show, and their manifests:
+// the companion's makes UTF-8 its ANSI code page.
+void TestWindowsDesktop::programFiles() {
+    QFETCH(QString, program);
+    QFETCH(QString, internalName);
+    QFETCH(QString, activeCodePage);
+    const std::wstring file = QDir::toNativeSeparators(program).toStdWString();
+    QCOMPARE(VersionString(file.c_str(), L"FileVersion"), "2.1.0.2");
+    QCOMPARE(VersionString(file.c_str(), L"ProductName"), "Valutix 2.1");
+    QCOMPARE(VersionString(file.c_str(), L"InternalName"), internalName);
+    QCOMPARE(ManifestSetting(file.c_str(), L"http://schemas.microsoft.com/SMI/2019/WindowsSettings",
+                             L"activeCodePage"),
+             activeCodePage);
 }
 
 int main(int argc, char **argv) {

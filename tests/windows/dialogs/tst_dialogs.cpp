@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
+#include "PastedText.h"
 #include "ValutixApplication.h"
 
 #include <QClipboard>
@@ -155,7 +156,7 @@ void TestDialogs::ctrlCCopiesTheWholeDialog() {
     QString copied;
     AnswerNextDialog([&copied](QMessageBox *box) {
         QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        copied = QGuiApplication::clipboard()->text();
+        copied = PastedText();
         QTest::keyClick(box, Qt::Key_Escape);
     });
     show();

@@ -3,6 +3,7 @@
 #include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
 #include "LayoutFace.h"
+#include "PastedText.h"
 #include "TFrmPrincipale.h"
 #include "ValutixApplication.h"
 
@@ -473,15 +474,15 @@ void TestMainWindow::copyDialogCtrlCReplacesClipboard() {
     QString whileOpen;
     QString afterCtrlC;
     AnswerNextDialog([&](QMessageBox *box) {
-        whileOpen = QGuiApplication::clipboard()->text();
+        whileOpen = PastedText();
         QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        afterCtrlC = QGuiApplication::clipboard()->text();
+        afterCtrlC = PastedText();
         QTest::keyClick(box, Qt::Key_Escape);
     });
     Key(Amount(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(whileOpen, "15,24 €");
     QVERIFY(afterCtrlC.contains(Expected::kCopied.text + "\r\n"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), afterCtrlC);
+    QCOMPARE(PastedText(), afterCtrlC);
 }
 
 void TestMainWindow::quitAnswerChangesNothing_data() {

@@ -137,17 +137,19 @@ void ShowInfosActive() {
     QTRY_COMPARE(QGuiApplication::focusWindow(), InfosWindow()->windowHandle());
 }
 
-// Runs `command`, which should show the about window modally; once the window is active, plays
-// `inside` and closes it. Tells whether the window was shown. The driver polls, since a command
-// given through the window system may run only after the events already waiting.
+// Runs `command`, which should show the about window modally; once the window is Qt's active
+// window, plays `inside` and closes it. Tells whether the window was shown. The driver polls, since
+// a command given through the window system may run only after the events already waiting. Qt's
+// active window, not isActiveWindow(): on Windows that answers from the system's foreground window
+// while Qt's own activation, which the main window's state follows, is still queued.
 bool AboutShownBy(
     const std::function<void()> &command, const std::function<void()> &inside = [] {}) {
     auto shown = std::make_shared<bool>(false);
     QTimer driver;
     int ticks = 0;
     QObject::connect(&driver, &QTimer::timeout, qApp, [&] {
-        const bool active =
-            QApplication::activeModalWidget() == AboutWindow() && AboutWindow()->isActiveWindow();
+        const bool active = QApplication::activeModalWidget() == AboutWindow() &&
+                            QApplication::activeWindow() == AboutWindow();
         if (!active && ++ticks < 300) {
             return;
         }
