@@ -180,6 +180,8 @@ void TestWindowsDesktop::init() {
     m_windows = std::make_unique<WindowSet>(m_application.Separators());
     m_windows->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+    // The two others are built once the main window is painted.
+    QVERIFY(QTest::qWaitFor([] { return AboutWindow() != nullptr && InfosWindow() != nullptr; }));
 }
 
 void TestWindowsDesktop::cleanup() {
