@@ -300,7 +300,9 @@ const TScrollingLabel::RenderedStrip &TScrollingLabel::Strip() const {
         m_screenMode == SmDot ? double(in.size.width()) / m_dotSize : in.size.width();
     const QString padded = PadCaption(m_caption, metrics, minWidth);
     QSize stripSize(metrics.horizontalAdvance(padded), metrics.height());
-    RenderedStrip &strip = m_strip.emplace();
+    // From a value: Clang finds the nested struct not default-constructible inside the optional,
+    // which was instantiated before the struct's member initialisers were known.
+    RenderedStrip &strip = m_strip.emplace(RenderedStrip{});
     if (m_screenMode == SmDot) {
         // One LED per text pixel, so the dot matrix is scanned from the text at its logical size.
         const QImage plain = RenderTextStrip(padded, m_stripFont, in.text, in.background);
