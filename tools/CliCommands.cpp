@@ -19,7 +19,9 @@ bool Failure(std::string_view shownText, std::string &line) {
 
 bool Parse(std::string_view input, const NumberSeparators &separators, std::string &line) {
     std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%a", ParseAmount(input, separators));
+    // A double's "%a" takes at most 24 characters: the text is never cut.
+    static_cast<void>(
+        std::snprintf(text.data(), text.size(), "%a", ParseAmount(input, separators)));
     line += text.data();
     return true;
 }

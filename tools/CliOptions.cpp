@@ -11,7 +11,9 @@ const char *const kCliUsage =
     "SEPARATORS: --decimal-mark C | --group-mark C | --no-group-mark   (C: one character; "
     "default: the user's locale, read as the program reads it)\n"
     "With no inputs after the options, reads one input per line from standard input; a line ends "
-    "at a newline, or at a carriage return just before one (CR LF).\n";
+    "at a newline, or at a carriage return just before one (CR LF).\n"
+    "Exit status: 0 when every input succeeded, 1 when any failed, 2 for a usage error, 3 when "
+    "standard input could not be read or standard output could not be written.\n";
 
 namespace {
 

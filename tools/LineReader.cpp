@@ -25,7 +25,7 @@ std::optional<std::string_view> LineReader::Next() {
         }
         m_scanned = m_end - m_start;
         if (!ReadMore()) {
-            if (m_start == m_end) {
+            if (m_start == m_end || m_failed) {
                 return std::nullopt;
             }
             const std::string_view last(m_buffer.data() + m_start, m_end - m_start);
@@ -46,8 +46,10 @@ bool LineReader::ReadMore() {
     if (m_end == m_buffer.size()) {
         m_buffer.resize(m_buffer.size() * 2);
     }
-    const std::size_t read = m_read(m_buffer.data() + m_end, m_buffer.size() - m_end);
-    m_end += read;
-    m_ended = read == 0;
+    const std::optional<std::size_t> read =
+        m_read(m_buffer.data() + m_end, m_buffer.size() - m_end);
+    m_failed = !read;
+    m_end += read.value_or(0);
+    m_ended = read.value_or(0) == 0;
     return !m_ended;
 }

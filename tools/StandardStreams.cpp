@@ -24,14 +24,14 @@ long ReadOnce(char *buffer, std::size_t size) {
 
 } // namespace
 
-std::size_t ReadStandardInput(char *buffer, std::size_t size) {
+std::optional<std::size_t> ReadStandardInput(char *buffer, std::size_t size) {
     for (;;) {
         const auto read = ReadOnce(buffer, size);
         if (read >= 0) {
             return static_cast<std::size_t>(read);
         }
         if (errno != EINTR) {
-            return 0;
+            return std::nullopt;
         }
     }
 }

@@ -1,12 +1,19 @@
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,21 +37,29 @@ std::string ReadFile(const std::string &path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Runs the companion through the shell (and the emulator, if any), with only the given locale
-// variables set.
+// The shell command that starts the companion (through the emulator, if any), with only the given
+// locale variables set.
+std::string CliCommandLine(const std::string &locale, const std::vector<std::string> &arguments) {
+    std::string command = "exec env -u LC_ALL -u LC_NUMERIC -u LANG " + locale +
+                          " " VALUTIX_CLI_EMULATOR " " + Quoted(VALUTIX_CLI_PATH);
+    for (const std::string &argument : arguments) {
+        command += " " + Quoted(argument);
+    }
+    return command;
+}
+
+// Runs the companion through the shell. `redirections` come after the test's own, which they
+// override; `setup` runs in the shell before it.
 CliRun RunCli(const std::string &locale, const std::vector<std::string> &arguments,
-              const std::optional<std::string> &input = std::nullopt) {
+              const std::optional<std::string> &input = std::nullopt,
+              const std::string &redirections = "", const std::string &setup = "") {
     // Named after the process: other runs of the suite on the machine share the folder.
     const std::string files = testing::TempDir() + "valutix-cli-" + std::to_string(getpid());
     const std::string inputPath = files + "-input";
     const std::string errorPath = files + "-errors";
     std::ofstream(inputPath, std::ios::binary) << input.value_or("");
-    std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG " + locale +
-                          " " VALUTIX_CLI_EMULATOR " " + Quoted(VALUTIX_CLI_PATH);
-    for (const std::string &argument : arguments) {
-        command += " " + Quoted(argument);
-    }
-    command += " <" + Quoted(inputPath) + " 2>" + Quoted(errorPath);
+    const std::string command = setup + CliCommandLine(locale, arguments) + " <" +
+                                Quoted(inputPath) + " 2>" + Quoted(errorPath) + " " + redirections;
     FILE *pipe = popen(command.c_str(), "r");
     CliRun run{"", "", -1};
     std::array<char, 4096> buffer{};
@@ -300,6 +315,203 @@ TEST(CliHelpTest, PrintsTheUsageAndSucceeds) {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out.rfind("valutix-cli parse   [SEPARATORS] [TEXT...]\n", 0), 0u) << run.out;
     }
+}
+
+struct StreamFailureCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::optional<std::string> input;
+    std::string redirections;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+class CliStreamFailure : public testing::TestWithParam<StreamFailureCase> {};
+
+// Output that cannot be written and input that cannot be read are errors, never a quiet success.
+TEST_P(CliStreamFailure, SaysSoAndExitsWithThree) {
+    const StreamFailureCase &row = GetParam();
+    const CliRun run = RunCli(kC, row.arguments, row.input, row.redirections);
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(run.status, row.status);
+}
+
+const std::string kCannotWrite =
+    "valutix-cli: cannot write standard output: No space left on device\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, CliStreamFailure,
+    testing::Values(
+        StreamFailureCase{
+            "ConvertToAFullDevice", {"convert", "1"}, {}, ">/dev/full", "", kCannotWrite, 3},
+        StreamFailureCase{
+            "FormatToAFullDevice", {"format", "1", "2"}, {}, ">/dev/full", "", kCannotWrite, 3},
+        StreamFailureCase{"HelpToAFullDevice", {"--help"}, {}, ">/dev/full", "", kCannotWrite, 3},
+        StreamFailureCase{"FailedInputsToAFullDevice",
+                          {"parse", "x", "1"},
+                          {},
+                          ">/dev/full",
+                          "",
+                          kCannotWrite,
+                          3},
+        StreamFailureCase{
+            "StandardInputToAFullDevice", {"convert"}, "1\n2\n", ">/dev/full", "", kCannotWrite, 3},
+        StreamFailureCase{"UnreadableStandardInput",
+                          {"convert"},
+                          {},
+                          "</",
+                          "",
+                          "valutix-cli: cannot read standard input: Is a directory\n",
+                          3},
+        // Inputs on the command line leave standard input unread.
+        StreamFailureCase{
+            "ArgumentsBesideAnUnreadableInput", {"convert", "1"}, {}, "</", "6.56 FRF\n", "", 0}),
+    [](const testing::TestParamInfo<StreamFailureCase> &row) { return row.param.name; });
+
+// A file that fills up part way (a size limit standing for a full disk): what it took stays, byte
+// for byte, and the run ends with the error.
+TEST(CliStreamTest, WhatReachedAFileBeforeItFilledStays) {
+    const std::string inputs = Joined(ManyInputs(20000), "\n");
+    const CliRun whole = RunCli(kC, {"convert"}, inputs);
+    ASSERT_GT(whole.out.size(), std::size_t{100000});
+    const std::string outputPath =
+        testing::TempDir() + "valutix-cli-" + std::to_string(getpid()) + "-output";
+    // Ignored, the size limit's signal leaves the write to fail with EFBIG.
+    const CliRun limited =
+        RunCli(kC, {"convert"}, inputs, ">" + Quoted(outputPath), "ulimit -f 64; trap '' XFSZ; ");
+    const std::string written = ReadFile(outputPath);
+    EXPECT_EQ(std::remove(outputPath.c_str()), 0);
+    EXPECT_EQ(limited.status, 3);
+    EXPECT_EQ(limited.err, "valutix-cli: cannot write standard output: File too large\n");
+    ASSERT_GT(written.size(), std::size_t{0});
+    ASSERT_LT(written.size(), whole.out.size());
+    EXPECT_TRUE(whole.out.compare(0, written.size(), written) == 0)
+        << "the first " << written.size() << " bytes differ";
+}
+
+// Waits, at most `seconds`, for `count` bytes from a terminal's master side; fewer if they do
+// not come in time.
+std::string ReadFromTerminal(int master, std::size_t count, int seconds) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (text.size() < count) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{master, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            break;
+        }
+        std::array<char, 256> buffer{};
+        const ssize_t read =
+            ::read(master, buffer.data(), std::min(buffer.size(), count - text.size()));
+        if (read <= 0) {
+            break;
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(read));
+    }
+    return text;
+}
+
+// What comes from a terminal's master side until every process holding the other side has let it
+// go; nothing if that takes more than `seconds`.
+std::optional<std::string> RestUntilClosed(int master, int seconds) {
+    std::string rest;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{master, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            return std::nullopt;
+        }
+        std::array<char, 256> buffer{};
+        const ssize_t read = ::read(master, buffer.data(), buffer.size());
+        // Linux answers EIO once the other side is closed.
+        if (read <= 0) {
+            return rest;
+        }
+        rest.append(buffer.data(), static_cast<std::size_t>(read));
+    }
+}
+
+// The companion started on a pseudo-terminal; killed if the test ends before it does.
+class TerminalRun {
+public:
+    explicit TerminalRun(const std::vector<std::string> &arguments) {
+        m_master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
+            return;
+        }
+        const int terminal = open(ptsname(m_master), O_RDWR | O_NOCTTY);
+        if (terminal < 0) {
+            return;
+        }
+        // What is typed is not echoed: the master side then reads the companion's answers alone.
+        termios settings{};
+        tcgetattr(terminal, &settings);
+        settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(terminal, TCSANOW, &settings);
+        const std::string command = CliCommandLine(kC, arguments);
+        m_child = fork();
+        if (m_child == 0) {
+            dup2(terminal, STDIN_FILENO);
+            dup2(terminal, STDOUT_FILENO);
+            close(terminal);
+            close(m_master);
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(terminal);
+    }
+    ~TerminalRun() {
+        if (m_child > 0) {
+            kill(m_child, SIGKILL);
+            waitpid(m_child, nullptr, 0);
+        }
+        if (m_master >= 0) {
+            close(m_master);
+        }
+    }
+    TerminalRun(const TerminalRun &) = delete;
+    TerminalRun &operator=(const TerminalRun &) = delete;
+
+    bool Started() const { return m_child > 0; }
+    int Master() const { return m_master; }
+    bool Type(const std::string &text) const {
+        return write(m_master, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    }
+    // The exit status, once the companion has ended.
+    int Status() {
+        int status = 0;
+        waitpid(m_child, &status, 0);
+        m_child = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    int m_master = -1;
+    pid_t m_child = -1;
+};
+
+// At a terminal each line typed is answered before the next is typed, as a person waits for it.
+TEST(CliTerminalTest, AnswersEachLineAsItIsTyped) {
+    TerminalRun run({"convert"});
+    ASSERT_TRUE(run.Started());
+    // The terminal ends its output lines in CR LF.
+    const std::vector<std::pair<std::string, std::string>> exchanges{
+        {"1\n", "6.56 FRF\r\n"},
+        {"abc\n", "error: 'abc' is not a valid floating point value.\r\n"},
+        {"2\n", "13.12 FRF\r\n"}};
+    for (const auto &[typed, answer] : exchanges) {
+        ASSERT_TRUE(run.Type(typed));
+        ASSERT_EQ(ReadFromTerminal(run.Master(), answer.size(), 60), answer) << "typed " << typed;
+    }
+    // Ctrl+D at the start of a line ends the input.
+    ASSERT_TRUE(run.Type("\x04"));
+    EXPECT_EQ(RestUntilClosed(run.Master(), 60), std::string());
+    EXPECT_EQ(run.Status(), 1);
 }
 
 } // namespace

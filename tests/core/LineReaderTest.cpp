@@ -1,7 +1,6 @@
 #include "LineReader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,7 +17,7 @@ LineReader::ReadBlock ChunkedStream(std::string text, std::size_t chunk, int *re
             ++*readsAfterEnd;
         }
         const std::size_t count = std::min({size, chunk, text.size() - position});
-        std::memcpy(buffer, text.data() + position, count);
+        std::copy_n(text.data() + position, count, buffer);
         position += count;
         ended = count == 0;
         return count;
@@ -72,6 +71,51 @@ INSTANTIATE_TEST_SUITE_P(
                     LinesCase{"LineLongerThanTheBlock",
                               std::string(100, '7') + "\n8",
                               {std::string(100, '7'), "8"}}),
+    [](const testing::TestParamInfo<LinesCase> &row) { return row.param.name; });
+
+// A stream that hands out `text` in reads of at most `chunk` bytes and then fails; counts the
+// reads after the failure.
+LineReader::ReadBlock FailingStream(std::string text, std::size_t chunk, int *readsAfterFailure) {
+    return [text = std::move(text), chunk, readsAfterFailure, position = std::size_t{0},
+            failed = false](char *buffer, std::size_t size) mutable -> std::optional<std::size_t> {
+        if (failed) {
+            ++*readsAfterFailure;
+        }
+        if (position == text.size()) {
+            failed = true;
+            return std::nullopt;
+        }
+        const std::size_t count = std::min({size, chunk, text.size() - position});
+        std::copy_n(text.data() + position, count, buffer);
+        position += count;
+        return count;
+    };
+}
+
+class LineReaderFailureTest : public testing::TestWithParam<LinesCase> {};
+
+// The lines before a read error come whole; the one it cuts short does not come at all.
+TEST_P(LineReaderFailureTest, ReadErrorEndsTheLines) {
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{1} << 20}) {
+        int readsAfterFailure = 0;
+        LineReader reader(FailingStream(GetParam().text, chunk, &readsAfterFailure), 4);
+        std::vector<std::string> lines;
+        while (const std::optional<std::string_view> line = reader.Next()) {
+            lines.emplace_back(*line);
+        }
+        EXPECT_EQ(reader.Next(), std::nullopt);
+        EXPECT_EQ(lines, GetParam().lines) << "reads of " << chunk;
+        EXPECT_EQ(readsAfterFailure, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LineReaderFailureTest,
+    testing::Values(LinesCase{"AtOnce", "", {}},
+                    LinesCase{"AfterWholeLines", "1\n2\r\n", {"1", "2"}},
+                    LinesCase{"InsideALine", "1\n23", {"1"}},
+                    LinesCase{"AfterACarriageReturn", "1\r", {}},
+                    LinesCase{"InsideALongLine", "1\n" + std::string(100, '7'), {"1"}}),
     [](const testing::TestParamInfo<LinesCase> &row) { return row.param.name; });
 
 } // namespace

@@ -35,6 +35,7 @@ void ColorTest::fromName_data() {
     QTest::newRow("names ignore case") << "CLBLACK" << true << clBlack;
     QTest::newRow("hex value") << "$00000080" << true << clMaroon;
     QTest::newRow("short hex value") << "$FF" << true << TColor::Rgb(255, 0, 0);
+    QTest::newRow("one hex digit") << "$F" << true << TColor::Rgb(15, 0, 0);
     QTest::newRow("hex system colour") << "$8000000F" << true << clBtnFace;
     QTest::newRow("unknown system colour") << "$80000001" << false << TColor();
     QTest::newRow("high byte set") << "$01000000" << false << TColor();

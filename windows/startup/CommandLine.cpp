@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -14,8 +16,17 @@ QStringList Arguments(int argc, char **argv) {
     return arguments;
 }
 
-void Print(const QString &text) {
-    std::fputs(text.toLocal8Bit().constData(), stdout);
+// The exit status of an answer: 0 once the whole text is written, 1 with a message when standard
+// output refuses it (a full disk, a terminal gone).
+int Print(const QString &text) {
+    if (std::fputs(text.toLocal8Bit().constData(), stdout) != EOF && std::fflush(stdout) == 0) {
+        return 0;
+    }
+    // Standard error is the last place to tell anything; the exit status still does.
+    static_cast<void>(std::fprintf(stderr,
+                                   "valutix : impossible d’écrire sur la sortie standard (%s)\n",
+                                   std::strerror(errno)));
+    return 1;
 }
 
 } // namespace
@@ -56,12 +67,13 @@ std::optional<int> CommandLine::Answer(int &argc, char **argv) const {
         // The usage line names the program as it was started, which needs an application object;
         // a core one opens no display.
         const QCoreApplication application(argc, argv);
-        Print(m_parser.helpText());
-        return 0;
+        return Print(
+            m_parser.helpText() +
+            QStringLiteral("\nCode de retour : 0 à la fin normale, 1 si aucun affichage ne "
+                           "s’ouvre ou si la\nsortie standard ne peut pas être écrite.\n"));
     }
     if (m_parser.isSet(m_version)) {
-        Print(QStringLiteral("valutix %1\n").arg(QStringLiteral(VALUTIX_VERSION)));
-        return 0;
+        return Print(QStringLiteral("valutix %1\n").arg(QStringLiteral(VALUTIX_VERSION)));
     }
     return std::nullopt;
 }

@@ -161,6 +161,8 @@ private slots:
     void mnemonicsUnderlined();
     void captionsFit_data();
     void captionsFit();
+    void contrast_data();
+    void contrast();
     void marksReadable_data();
     void marksReadable();
     void marqueeReadable_data();
@@ -278,23 +280,55 @@ void TestStyles::captionsFit() {
     QCOMPARE(infos.width(), infosWidth);
 }
 
+void TestStyles::contrast_data() {
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("second");
+    QTest::addColumn<double>("ratio");
+
+    // The guidelines' own figures, and the darkest greys, whose channels the guidelines take as
+    // linear below 0.04045 (10 of 255) and on the curve above.
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("#777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.4781;
+    QTest::newRow("black on #010101") << QColor(Qt::black) << QColor(1, 1, 1) << 1.0061;
+    QTest::newRow("black on #0a0a0a") << QColor(Qt::black) << QColor(10, 10, 10) << 1.0607;
+    QTest::newRow("white on #0a0a0a") << QColor(Qt::white) << QColor(10, 10, 10) << 19.7981;
+    QTest::newRow("black on #0b0b0b") << QColor(Qt::black) << QColor(11, 11, 11) << 1.0669;
+    QTest::newRow("black on #0a0000") << QColor(Qt::black) << QColor(10, 0, 0) << 1.0129;
+    QTest::newRow("black on #00000a") << QColor(Qt::black) << QColor(0, 0, 10) << 1.0044;
+}
+
+void TestStyles::contrast() {
+    QFETCH(QColor, first);
+    QFETCH(QColor, second);
+    QFETCH(double, ratio);
+    const double contrast = BlackWhereReadable::Contrast(first, second);
+    QVERIFY2(qAbs(contrast - ratio) < 1e-4, qPrintable(QString::number(contrast, 'f', 6)));
+}
+
 void TestStyles::marksReadable_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("colours");
+    QTest::addColumn<QColor>("windowColour"); // a desktop's own, with white text on it
     QTest::addColumn<bool>("black");
 
     QTest::newRow("Fusion") << "Fusion"
-                            << "" << true;
+                            << "" << QColor() << true;
     QTest::newRow("Windows") << "Windows"
-                             << "" << true;
+                             << "" << QColor() << true;
+    // Near-black desktops, whose channels the contrast takes as linear: black would vanish there.
+    QTest::newRow("Fusion on a #0a0a0a window") << "Fusion"
+                                                << "" << QColor(10, 10, 10) << false;
+    QTest::newRow("Fusion on a #050505 window") << "Fusion"
+                                                << "" << QColor(5, 5, 5) << false;
 #ifndef Q_OS_WIN
     QTest::newRow("Adwaita") << "Adwaita"
-                             << "" << true;
+                             << "" << QColor() << true;
     QTest::newRow("Adwaita-Dark") << "Adwaita-Dark"
-                                  << "" << false;
+                                  << "" << QColor() << false;
     // The program's own start on a dark desktop, and a palette changed while the window is open.
     QTest::newRow("Fusion in Adwaita-Dark's colours") << "Fusion"
-                                                      << "Adwaita-Dark" << false;
+                                                      << "Adwaita-Dark" << QColor() << false;
 #endif
 }
 
@@ -302,6 +336,7 @@ void TestStyles::marksReadable_data() {
 void TestStyles::marksReadable() {
     QFETCH(QString, style);
     QFETCH(QString, colours);
+    QFETCH(QColor, windowColour);
     QFETCH(bool, black);
     UseStyle(style);
     TFrmPrincipale window(Separators());
@@ -310,6 +345,12 @@ void TestStyles::marksReadable() {
     if (!colours.isEmpty()) {
         m_spare.reset(QStyleFactory::create(colours));
         window.setPalette(m_spare->standardPalette());
+    }
+    if (windowColour.isValid()) {
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, windowColour);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        window.setPalette(palette);
     }
     window.findChild<QLineEdit *>("EditMontantInitial")->setText("100");
     window.findChild<QPushButton *>("BtnConvertir")->click();
