@@ -16,8 +16,7 @@
 
 namespace {
 
-const QString kAuthorMark = QStringLiteral("Équipe Valutix");
-const QString kVersionText = QStringLiteral("1.01  ") + kAuthorMark;
+constexpr QStringView kAuthorMark = u"Équipe Valutix";
 // Longer face names are cut, as the desktop's font tables hold at most 31 characters.
 constexpr int kMaxFaceNameLength = 31;
 constexpr double kMaxPixelSize = 0x7FFFFFFF;
@@ -36,8 +35,8 @@ bool StoreChange(T &stored, const T &value) {
 
 TScrollingLabel::TScrollingLabel(QWidget *parent)
     : QWidget(parent)
-    , m_caption(kAuthorMark)
-    , m_versionText(kVersionText) {
+    , m_caption(kAuthorMark.toString())
+    , m_versionText(QStringLiteral("1.01  %1").arg(kAuthorMark)) {
     ScrollingLabelAccessible::Install();
     // Outside the strip the label shows the panel colour until a colour change clears it.
     setAutoFillBackground(true);
