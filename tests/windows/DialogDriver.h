@@ -39,8 +39,9 @@ inline QPushButton *ButtonCaptioned(QMessageBox *box, const QString &caption) {
 // Waits in the running loop for the next modal message box to be the active window, records it
 // in `seen`, then lets `answer` close it. Gives up after five seconds so a test that expected a
 // dialog fails on `seen->shown` instead of hanging.
-inline void AnswerNextDialog(std::function<void(QMessageBox *)> answer,
-                             std::shared_ptr<DialogSeen> seen = std::make_shared<DialogSeen>()) {
+inline void
+AnswerNextDialog(const std::function<void(QMessageBox *)> &answer,
+                 const std::shared_ptr<DialogSeen> &seen = std::make_shared<DialogSeen>()) {
     auto *timer = new QTimer(qApp);
     timer->setObjectName("dialogDriver");
     auto ticks = std::make_shared<int>(0);
