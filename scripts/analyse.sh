@@ -27,7 +27,7 @@ clazy_test_checks=$clazy_checks,no-non-pod-global-static,no-qstring-allocations,
 # No build type: no optimisation and no debug information, the quickest build that still has every
 # warning. The fuzz target too, so that every source is built and analysed.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DVALUTIX_WERROR=ON \
-    -DVALUTIX_FUZZ=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+    -DVALUTIX_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
 # The tree's own files, once each (a test built against both arithmetic backends is listed twice),
