@@ -16,15 +16,16 @@ private slots:
 private:
     // The program with no display, no Wayland compositor and no chosen platform, plus
     // `environment`, in a session with a runtime directory, as a desktop session has; its standard
-    // output goes to `output` when one is named.
+    // input comes from `input` and its standard output goes to `output` when they are named.
     void Start(QProcess &process, const QStringList &arguments, const QStringList &environment = {},
-               const QString &output = {}) const;
+               const QString &input = {}, const QString &output = {}) const;
 
     QTemporaryDir m_runtimeDir;
 };
 
 void TestCommandLine::Start(QProcess &process, const QStringList &arguments,
-                            const QStringList &environment, const QString &output) const {
+                            const QStringList &environment, const QString &input,
+                            const QString &output) const {
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         variables.remove(QString::fromLatin1(name));
@@ -35,6 +36,9 @@ void TestCommandLine::Start(QProcess &process, const QStringList &arguments,
         variables.insert(assignment.left(equals), assignment.mid(equals + 1));
     }
     process.setProcessEnvironment(variables);
+    if (!input.isEmpty()) {
+        process.setStandardInputFile(input);
+    }
     if (!output.isEmpty()) {
         process.setStandardOutputFile(output);
     }
@@ -47,44 +51,51 @@ void TestCommandLine::answers_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out"); // patterns for the whole of each stream
     QTest::addColumn<QString>("err");
-    QTest::addColumn<QString>("output"); // a file for standard output instead of the test's pipe
+    // Files for the standard streams instead of the test's pipes.
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
 
     const QString help = QStringLiteral(
         "Usage: \\S*valutix(\\.exe)? \\[options\\]\nConvertisseur de devises[^\n]*\n\nOptions:\n"
         "  -h, --help .*\n  -v, --version .*--platform <nom> .*--style <style> .*"
         "--qwindowgeometry <géométrie> .*\n\nCode de retour : 0 à la fin normale, 1 si aucun "
-        "affichage ne "
-        "s’ouvre ou si la\nsortie standard ne peut pas être écrite\\.\n");
+        "affichage ne s’ouvre ou si la\nsortie standard ne peut pas être écrite\\.\n");
     const QString version = QStringLiteral("valutix 2\\.1\\.0\\.2\n");
 
     QTest::newRow("help") << QStringList{"--help"} << QStringList{} << 0 << help << QString()
-                          << QString();
+                          << QString() << QString();
     QTest::newRow("help, short") << QStringList{"-h"} << QStringList{} << 0 << help << QString()
-                                 << QString();
+                                 << QString() << QString();
     QTest::newRow("version") << QStringList{"--version"} << QStringList{} << 0 << version
-                             << QString() << QString();
+                             << QString() << QString() << QString();
     QTest::newRow("version after toolkit options")
         << QStringList{"-style", "Fusion", "-platform", "xcb", "-v"} << QStringList{} << 0
-        << version << QString() << QString();
+        << version << QString() << QString() << QString();
 #ifndef Q_OS_WIN
     // A full disk: nothing is written, and the program says so.
     const QString cannotWrite = QStringLiteral(
         "valutix : impossible d’écrire sur la sortie standard \\(No space left on device\\)\n");
-    QTest::newRow("help to a full device")
-        << QStringList{"--help"} << QStringList{} << 1 << QString() << cannotWrite << "/dev/full";
+    QTest::newRow("help to a full device") << QStringList{"--help"} << QStringList{} << 1
+                                           << QString() << cannotWrite << QString() << "/dev/full";
+    // The program reads nothing from standard input: one that cannot be read is no error.
+    QTest::newRow("version beside an unreadable input")
+        << QStringList{"--version"} << QStringList{} << 0 << version << QString() << "/"
+        << QString();
     QTest::newRow("version to a full device")
-        << QStringList{"-v"} << QStringList{} << 1 << QString() << cannotWrite << "/dev/full";
+        << QStringList{"-v"} << QStringList{} << 1 << QString() << cannotWrite << QString()
+        << "/dev/full";
     // Windows has its one display, always there.
     const QString noDisplay = QStringLiteral("valutix : impossible d’ouvrir l’affichage \\(DISPLAY "
                                              "%1, WAYLAND_DISPLAY %2\\)\n");
     QTest::newRow("no display") << QStringList{} << QStringList{} << 1 << QString()
-                                << noDisplay.arg("non défini", "non défini") << QString();
+                                << noDisplay.arg("non défini", "non défini") << QString()
+                                << QString();
     QTest::newRow("X server not there")
         << QStringList{"-platform", "xcb"} << QStringList{"DISPLAY=:4242"} << 1 << QString()
-        << noDisplay.arg("\":4242\"", "non défini") << QString();
+        << noDisplay.arg("\":4242\"", "non défini") << QString() << QString();
     QTest::newRow("Wayland compositor not there")
         << QStringList{"-platform", "wayland"} << QStringList{"WAYLAND_DISPLAY=valutix-none"} << 1
-        << QString() << noDisplay.arg("non défini", "\"valutix-none\"") << QString();
+        << QString() << noDisplay.arg("non défini", "\"valutix-none\"") << QString() << QString();
 #endif
 }
 
@@ -94,10 +105,11 @@ void TestCommandLine::answers() {
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, input);
     QFETCH(QString, output);
 
     QProcess process;
-    Start(process, arguments, environment, output);
+    Start(process, arguments, environment, input, output);
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QString stdOut = QString::fromLocal8Bit(process.readAllStandardOutput());
