@@ -30,8 +30,8 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DVALUT
     -DVALUTIX_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 
-# The tree's own files, once each (a test built against both arithmetic backends is listed twice),
-# the largest first so that the last ones to finish are short.
+# The tree's own files (a file two targets compile is listed twice), the largest first so that the
+# last ones to finish are short.
 mapfile -t sources < <(python3 - "$build/compile_commands.json" "$root" <<'EOF'
 import json, os, sys
 commands, root = sys.argv[1], sys.argv[2] + "/"
