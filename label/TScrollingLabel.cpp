@@ -17,8 +17,7 @@
 
 namespace {
 
-const QString kAuthorMark = QStringLiteral("Équipe Valutix");
-const QString kVersionText = QStringLiteral("1.01  ") + kAuthorMark;
+constexpr QStringView kAuthorMark = u"Équipe Valutix";
 // Longer face names are cut, as the desktop's font tables hold at most 31 characters.
 constexpr int kMaxFaceNameLength = 31;
 constexpr double kMaxPixelSize = 0x7FFFFFFF;
@@ -37,8 +36,8 @@ bool StoreChange(T &stored, const T &value) {
 
 TScrollingLabel::TScrollingLabel(QWidget *parent)
     : QWidget(parent)
-    , m_caption(kAuthorMark)
-    , m_versionText(kVersionText) {
+    , m_caption(kAuthorMark.toString())
+    , m_versionText(QStringLiteral("1.01  %1").arg(kAuthorMark)) {
     ScrollingLabelAccessible::Install();
     // Outside the strip the label shows the panel colour until a colour change clears it.
     setAutoFillBackground(true);
@@ -301,7 +300,9 @@ const TScrollingLabel::RenderedStrip &TScrollingLabel::Strip() const {
         m_screenMode == SmDot ? double(in.size.width()) / m_dotSize : in.size.width();
     const QString padded = PadCaption(m_caption, metrics, minWidth);
     QSize stripSize(metrics.horizontalAdvance(padded), metrics.height());
-    RenderedStrip &strip = m_strip.emplace();
+    // From a value: Clang finds the nested struct not default-constructible inside the optional,
+    // which was instantiated before the struct's member initialisers were known.
+    RenderedStrip &strip = m_strip.emplace(RenderedStrip{});
     if (m_screenMode == SmDot) {
         // One LED per text pixel, so the dot matrix is scanned from the text at its logical size.
         const QImage plain = RenderTextStrip(padded, m_stripFont, in.text, in.background);

@@ -13,6 +13,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev libfuzzer-14-dev clang-format
+  # the analysers (scripts/analyse.sh)
+  clang-tidy clazy
   fonts-liberation2 fonts-dejavu-core fonts-wine
   xvfb xauth xdotool xclip imagemagick x11-utils
   desktop-file-utils appstream binutils-mingw-w64-x86-64 python3

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, checks the C++ files' format, builds everything and runs every test:
 #   1. the whole program with warnings as errors, and all its tests (widgets headless, one real X server);
+#      then the whole tree again with Clang, and clang-tidy and clazy over it (scripts/analyse.sh);
 #   2. the core and the companion again under AddressSanitizer and UndefinedBehaviorSanitizer, with a
 #      bounded fuzz run, once on each backend of the extended arithmetic (x87 and MPFR, the latter
 #      built without Qt);
@@ -20,6 +21,7 @@ jobs=$(nproc)
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERROR=ON
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
+bash scripts/analyse.sh "$jobs"
 
 # Once on each backend of the extended arithmetic: the x87's, with Qt reading the user's locale, and
 # MPFR's, built without Qt, where the C library reads it.

@@ -81,6 +81,7 @@ CliRequest ParseCommandLine(const std::vector<std::string> &arguments) {
             }
             options.direction = *direction;
         } else if (!IsOneCharacter(value)) {
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): once, on the way out.
             return CliUsageError{option + " needs one character, not '" + value + "'"};
         } else if (option == "--decimal-mark") {
             options.decimalMark = value;

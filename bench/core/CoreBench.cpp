@@ -58,6 +58,7 @@ void SnprintfBaseline(benchmark::State &state) {
     for (auto _ : state) {
         for (const double value : kValues) {
             char text[32];
+            // NOLINTNEXTLINE(cert-err33-c): a yardstick as plain C writes it; every value fits.
             std::snprintf(text, sizeof text, "%.2f", value);
             benchmark::DoNotOptimize(std::string(text));
         }
@@ -79,6 +80,7 @@ void ConvertBaseline(benchmark::State &state) {
     for (auto _ : state) {
         for (const char *text : kCTexts) {
             char result[32];
+            // NOLINTNEXTLINE(cert-err33-c): a yardstick as plain C writes it; every value fits.
             std::snprintf(result, sizeof result, "%.2f", std::strtod(text, nullptr) * kFrancsRate);
             benchmark::DoNotOptimize(std::string(result));
         }
@@ -133,7 +135,9 @@ int main(int argc, char **argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0) {
+        return 1;
+    }
     reporter.PrintRatio("ParseAmountBench", "StrtodBaseline");
     reporter.PrintRatio("FormatAmountBench", "SnprintfBaseline");
     reporter.PrintRatio("ConvertAmountBench", "ConvertBaseline");

@@ -89,7 +89,8 @@ void TickBench(benchmark::State &state) {
     QImage surface((QSizeF(label.size()) * ratio).toSize(), QImage::Format_RGB32);
     surface.setDevicePixelRatio(ratio);
     QPainter painter(&surface);
-    const QPointF at(0, label.height() / 2 - QFontMetrics(MarqueeFont()).height() / 2);
+    // Whole pixels, as the label places its strip.
+    const QPoint at(0, label.height() / 2 - QFontMetrics(MarqueeFont()).height() / 2);
 
     const long allocationsBefore = g_allocations;
     const double start = CpuNanoseconds();

@@ -69,8 +69,8 @@ CliRun RunCli(const std::string &locale, const std::vector<std::string> &argumen
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadFile(errorPath);
-    std::remove(inputPath.c_str());
-    std::remove(errorPath.c_str());
+    EXPECT_EQ(std::remove(inputPath.c_str()), 0) << inputPath;
+    EXPECT_EQ(std::remove(errorPath.c_str()), 0) << errorPath;
     return run;
 }
 
@@ -271,7 +271,7 @@ TEST(CliBulkTest, StandardInputGivesWhatTheInputsGiveOneByOne) {
     ASSERT_EQ(oneByOneStatus, 1);
     ASSERT_EQ(std::count(oneByOne.begin(), oneByOne.end(), '\n'),
               static_cast<std::ptrdiff_t>(inputs.size()));
-    for (const std::string end : {"\n", "\r\n"}) {
+    for (const std::string &end : {std::string("\n"), std::string("\r\n")}) {
         const CliRun bulk = RunCli(kC, {"convert"}, Joined(inputs, end));
         EXPECT_TRUE(bulk.out == oneByOne) << "line ends " << (end == "\n" ? "LF" : "CR LF");
         EXPECT_EQ(bulk.status, 1);

@@ -10,7 +10,7 @@ QImage ReferenceLedPicture(const QImage &textStrip, QRgb textColor, QRgb ledOffC
     const int r = dotSize / 2;
     const int height = h * dotSize + h - 1;
     int width = w * dotSize + w - 1;
-    while (width / pitch != double(width) / pitch) {
+    while (width % pitch != 0) {
         --width;
     }
     QImage picture(width, height, QImage::Format_RGB32);

@@ -9,6 +9,8 @@ namespace {
 
 // Records the offset at each paint of the label.
 class PaintRecorder : public QObject {
+    Q_OBJECT
+
 public:
     explicit PaintRecorder(TScrollingLabel &label)
         : m_label(label) {

@@ -91,6 +91,8 @@ std::pair<int, int> Blobs(QImage image, QRgb color) {
 
 // The marquee's settings beside a label with the same face and text, in one window.
 class Window : public QWidget {
+    Q_OBJECT
+
 public:
     Window() {
         resize(300, 80);

@@ -14,6 +14,8 @@ using Offsets = QList<int>;
 
 // Counts the paint events a widget receives, those of its grab() included.
 class PaintCounter : public QObject {
+    Q_OBJECT
+
 public:
     explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
     int Count() const { return m_count; }
@@ -164,8 +166,8 @@ void ScrollingLabelTest::setters_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<bool>("paints");
 
-    const auto row = [](const char *name, const char *property, QVariant value, QVariant stored,
-                        bool paints) {
+    const auto row = [](const char *name, const char *property, const QVariant &value,
+                        const QVariant &stored, bool paints) {
         QTest::newRow(name) << QByteArray(property) << value << stored << paints;
     };
     const QVariant noStyle = QVariant::fromValue(TScrollingLabel::TFontStyles());

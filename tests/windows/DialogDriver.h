@@ -41,8 +41,9 @@ inline QPushButton *ButtonCaptioned(QMessageBox *box, const QString &caption) {
 // Windows that answers yes from the system's foreground window while Qt's own activation is still
 // queued, and Qt sends a key with Alt to the shortcuts of its active window only. Gives up after
 // five seconds so a test that expected a dialog fails on `seen->shown` instead of hanging.
-inline void AnswerNextDialog(std::function<void(QMessageBox *)> answer,
-                             std::shared_ptr<DialogSeen> seen = std::make_shared<DialogSeen>()) {
+inline void
+AnswerNextDialog(const std::function<void(QMessageBox *)> &answer,
+                 const std::shared_ptr<DialogSeen> &seen = std::make_shared<DialogSeen>()) {
     auto *timer = new QTimer(qApp);
     timer->setObjectName("dialogDriver");
     auto ticks = std::make_shared<int>(0);

@@ -78,9 +78,8 @@ bool KeyRouter::OnKeyPress(QObject *watched, QKeyEvent *event) const {
     QPushButton *target = nullptr;
     if (IsEnter(event)) {
         target = ButtonForEnter(watched);
-    } else if (IsAltLetter(event)) {
-        target = ButtonWithMnemonic(event->key());
-    } else if (IsLetterAlone(event) && qobject_cast<QAbstractButton *>(watched) != nullptr) {
+    } else if (IsAltLetter(event) ||
+               (IsLetterAlone(event) && qobject_cast<QAbstractButton *>(watched) != nullptr)) {
         target = ButtonWithMnemonic(event->key());
     }
     if (target == nullptr) {

@@ -9,7 +9,7 @@ class QWidget;
 // background; on a dark background, where black would all but vanish, the text takes whichever of
 // black and the palette's own window text stands out more. It follows palette changes, so a
 // desktop switching to a dark theme while the program runs is followed too.
-class BlackWhereReadable : public PaletteFollower {
+class BlackWhereReadable final : public PaletteFollower {
     Q_OBJECT
 
 public:

@@ -10,7 +10,7 @@ class TScrollingLabel;
 // the palette's own button text, drawn on the button face like the marquee. It follows palette
 // changes, so a desktop switching between light and dark themes while the program runs is
 // followed too. On a light desktop it changes nothing, so the strip is rendered only once.
-class ReadableMarquee : public PaletteFollower {
+class ReadableMarquee final : public PaletteFollower {
     Q_OBJECT
 
 public:

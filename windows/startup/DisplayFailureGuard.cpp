@@ -46,6 +46,7 @@ void DisplayFailureGuard::Handle(QtMsgType type, const QMessageLogContext &conte
     if (type == QtFatalMsg) {
         // Qt would abort once this returns, so the program ends here; the warnings held so far
         // only restate the failure.
+        // NOLINTNEXTLINE(cert-err33-c): the program aborts next, with nowhere else to report to.
         std::fprintf(stderr,
                      "valutix : impossible d’ouvrir l’affichage (DISPLAY %s, WAYLAND_DISPLAY %s)\n",
                      EnvironmentValue("DISPLAY").constData(),

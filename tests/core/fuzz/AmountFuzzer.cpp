@@ -31,6 +31,7 @@ const std::array<NumberSeparators, 6> kSeparators{{
 constexpr std::size_t kMaxDisplayCharacters = 13;
 
 [[noreturn]] void Fail(const char *what, const std::string &text) {
+    // NOLINTNEXTLINE(cert-err33-c): the run aborts next, with nowhere else to report to.
     std::fprintf(stderr, "%s: [%s]\n", what, text.c_str());
     std::abort();
 }

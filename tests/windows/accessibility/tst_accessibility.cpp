@@ -22,6 +22,8 @@ namespace {
 // Records the showing, hiding and focusing of a widget, in order; a focus records the text that the
 // widget, a line edit, holds at that moment. Qt sends a screen reader one event for each.
 class EventLog : public QObject {
+    Q_OBJECT
+
 public:
     explicit EventLog(QWidget *watched) { watched->installEventFilter(this); }
     const QStringList &Entries() const { return m_entries; }

@@ -25,6 +25,8 @@ const QString kCaption =
 
 // Records the offset each time the label paints.
 class PaintRecorder : public QObject {
+    Q_OBJECT
+
 public:
     explicit PaintRecorder(TScrollingLabel *label)
         : m_label(label) {
@@ -200,13 +202,15 @@ void TestMarquee::movesTwoPixelsPerTick() {
     QList<bool> shownOnScreen;
     // Each paint's result, once it has reached the screen.
     PaintRecorder paints(m_label);
-    connect(ScrollTimer(), &QTimer::timeout, this, [&] {
+    // The connection's context, so that it ends at any return, a failed check's too.
+    const QObject recording;
+    connect(ScrollTimer(), &QTimer::timeout, &recording, [&] {
         offsets.append(m_label->Offset());
         QCoreApplication::processEvents();
         shownOnScreen.append(ScreenShowsOffset(*m_label));
     });
     QTRY_VERIFY_WITH_TIMEOUT(offsets.size() > 4, 5000);
-    disconnect(ScrollTimer(), nullptr, this, nullptr);
+    disconnect(ScrollTimer(), nullptr, &recording, nullptr);
 
     // Far from the strip's end: no wrap, so every step shows.
     QVERIFY(!offsets.contains(0));
@@ -248,7 +252,9 @@ void TestMarquee::scrollsWhileModalWindowIsOpen() {
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QList<int> offsetsWhileOpen;
     QWidget *modal = nullptr;
-    connect(ScrollTimer(), &QTimer::timeout, this, [&] {
+    // The connections' context, so that they end at any return, a failed check's too.
+    const QObject recording;
+    connect(ScrollTimer(), &QTimer::timeout, &recording, [&] {
         if (QApplication::activeModalWidget() != nullptr) {
             modal = QApplication::activeModalWidget();
             offsetsWhileOpen.append(m_label->Offset());
@@ -257,7 +263,7 @@ void TestMarquee::scrollsWhileModalWindowIsOpen() {
     // Closes the modal window from its own loop once it has seen a few ticks, or gives up.
     QTimer closer;
     int polls = 0;
-    connect(&closer, &QTimer::timeout, this, [&] {
+    connect(&closer, &QTimer::timeout, &recording, [&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (dialog != nullptr && (offsetsWhileOpen.size() >= 4 || ++polls > 500)) {
             dialog->reject();
@@ -267,7 +273,7 @@ void TestMarquee::scrollsWhileModalWindowIsOpen() {
 
     open(m_window.get());
     closer.stop();
-    disconnect(ScrollTimer(), nullptr, this, nullptr);
+    disconnect(ScrollTimer(), nullptr, &recording, nullptr);
 
     QVERIFY(modal != nullptr);
     QVERIFY(modal != m_window.get());
@@ -279,7 +285,9 @@ void TestMarquee::scrollsWhileModalWindowIsOpen() {
 void TestMarquee::tickErrorReachesErrorBox() {
     ShowWindow();
     int failures = 0;
-    connect(m_label, &TScrollingLabel::OnZeroPos, this, [&failures] {
+    // The connection's context, so that it ends at any return, a failed check's too.
+    const QObject counting;
+    connect(m_label, &TScrollingLabel::OnZeroPos, &counting, [&failures] {
         if (++failures == 1) {
             throw std::runtime_error("Le défilement a échoué");
         }

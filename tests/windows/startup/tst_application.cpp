@@ -25,6 +25,8 @@ namespace {
 
 // An object whose event handling fails, as code run by an event may.
 class Failing : public QObject {
+    Q_OBJECT
+
 public:
     explicit Failing(Failure failure)
         : m_failure(std::move(failure)) {}

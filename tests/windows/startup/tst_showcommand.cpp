@@ -123,6 +123,7 @@ private slots:
             storage.push_back(argument.toStdString());
         }
         std::vector<char *> argv;
+        argv.reserve(storage.size() + 1);
         for (std::string &argument : storage) {
             argv.push_back(argument.data());
         }
