@@ -34,7 +34,7 @@ QString InstalledFamily(const QString &family) {
         return family;
     }
     for (const QString &substitute : substitutes) {
-        if (const QString listed = ListedFamily(substitute, installed); !listed.isEmpty()) {
+        if (QString listed = ListedFamily(substitute, installed); !listed.isEmpty()) {
             return listed;
         }
     }

@@ -14,6 +14,8 @@ bool FirstPaint::eventFilter(QObject *watched, QEvent *event) {
     // signal comes once that handling is over.
     if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
         watched->removeEventFilter(this);
+        // The queued call's slot object is Qt's to delete once it has run.
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         QMetaObject::invokeMethod(this, &FirstPaint::painted, Qt::QueuedConnection);
     }
     return false;

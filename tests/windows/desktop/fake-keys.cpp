@@ -36,14 +36,15 @@ uint32_t Code(const char *argument) {
 int main(int argc, char *argv[]) {
     wl_display *display = wl_display_connect(nullptr);
     if (display == nullptr) {
-        std::fputs("fake-keys: no Wayland display\n", stderr);
+        // The exit status tells the test; standard error is only for a person reading its log.
+        static_cast<void>(std::fputs("fake-keys: no Wayland display\n", stderr));
         return 1;
     }
     wl_registry *registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kRegistryListener, nullptr);
     wl_display_roundtrip(display);
     if (fakeInput == nullptr) {
-        std::fputs("fake-keys: the compositor offers no fake input\n", stderr);
+        static_cast<void>(std::fputs("fake-keys: the compositor offers no fake input\n", stderr));
         return 1;
     }
     org_kde_kwin_fake_input_authenticate(fakeInput, "valutix tests", "typing into the program");

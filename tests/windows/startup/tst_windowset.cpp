@@ -74,6 +74,8 @@ private:
 
 // The program's three windows in the order their constructors ran.
 class CreationOrder : public QObject {
+    Q_OBJECT
+
 public:
     CreationOrder() { qApp->installEventFilter(this); }
 
@@ -104,6 +106,8 @@ private:
 
 // Whether the about window existed when a control of the main window was first painted.
 class AboutAtFirstPaint : public QObject {
+    Q_OBJECT
+
 public:
     explicit AboutAtFirstPaint(QWidget *control) { control->installEventFilter(this); }
 
@@ -382,7 +386,7 @@ void TestWindowSet::aboutCommands_data() {
         KeyThroughWindowSystem(MainWindow(), Qt::Key_A, Qt::ControlModifier);
     };
     // Keys to whatever has the focus, the open menu first, as a keyboard's keys come.
-    const auto keys = [](QList<QKeyCombination> pressed) {
+    const auto keys = [](const QList<QKeyCombination> &pressed) {
         return Command([pressed] {
             for (const QKeyCombination key : pressed) {
                 QWidget *target = QApplication::activePopupWidget() != nullptr
