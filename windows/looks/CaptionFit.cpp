@@ -1,5 +1,7 @@
 #include "CaptionFit.h"
 
+#include "WidestText.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +14,7 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -57,10 +60,14 @@ int NeededWidth(const QPlainTextEdit *memo) {
 }
 
 // A label draws its plain text in its contents, inside its margin.
-int NeededWidth(const QLabel *label, const QStringList &texts) {
+int NeededWidth(const QLabel *label, const QStringList &texts, const WidestText *measured) {
     const int flags = Qt::TextExpandTabs | (label->buddy() != nullptr ? Qt::TextShowMnemonic : 0);
-    int widest = 0;
-    for (const QString &text : texts) {
+    std::optional<int> ahead;
+    if (measured != nullptr) {
+        ahead = measured->For(label, flags, texts);
+    }
+    int widest = ahead.value_or(0);
+    for (const QString &text : ahead ? QStringList() : texts) {
         widest = std::max(
             widest,
             label->fontMetrics().boundingRect(QRect(0, 0, 4000, 4000), flags, text).width());
@@ -105,7 +112,7 @@ CaptionFit::CaptionFit(QWidget *canvas)
     : m_canvas(canvas) {
 }
 
-int CaptionFit::Apply(QWidget *canvas, const Texts &texts) {
+int CaptionFit::Apply(QWidget *canvas, const Texts &texts, const Measured &measured) {
     // The style sets its frames and margins when it polishes the widgets.
     canvas->window()->ensurePolished();
     CaptionFit fit(canvas);
@@ -122,7 +129,8 @@ int CaptionFit::Apply(QWidget *canvas, const Texts &texts) {
             fit.Contain(control, control->geometry().right());
         } else if (const auto *label = qobject_cast<QLabel *>(control)) {
             if (!label->wordWrap() && label->textFormat() != Qt::RichText) {
-                fit.Fit(control, NeededWidth(label, texts.value(label) << label->text()));
+                fit.Fit(control, NeededWidth(label, texts.value(label) << label->text(),
+                                             measured.value(label)));
                 fit.Contain(control, control->geometry().right());
             }
         } else if (const auto *field = qobject_cast<QLineEdit *>(control)) {
