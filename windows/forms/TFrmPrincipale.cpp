@@ -9,16 +9,14 @@
 #include "FirstLineOnly.h"
 #include "FormActivation.h"
 #include "HandlerGuard.h"
-#include "InstalledFamily.h"
 #include "KeyRouter.h"
 #include "MenuBarFocus.h"
 #include "RadioRing.h"
 #include "ReadableMarquee.h"
 #include "ResultAnnouncer.h"
-#include "WidestText.h"
 #include "ui_TFrmPrincipale.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <variant>
@@ -55,22 +53,12 @@ QStringList CurrencyMarks() {
     return marks;
 }
 
-// The marks' font as the layout sets it, in the installed family the window will give it.
-QFont MarksFont() {
-    QFont font(QStringList{QStringLiteral("MS Sans Serif")}, 8, QFont::Bold);
-    font.setFamily(InstalledFamily(font.family()));
-    return font.resolve(QApplication::font());
-}
-
 } // namespace
 
 TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *parent)
     : QMainWindow(parent, kWindowFlags)
     , m_separators(separators)
     , m_ui(std::make_unique<Ui::TFrmPrincipale>()) {
-    // The marks' bold face is first used to fit them, which would hold up the window: they are
-    // measured while the layout is built, with the empty text the labels hold until then.
-    const WidestText marks(MarksFont(), this, Qt::TextExpandTabs, CurrencyMarks() << QString());
     m_ui->setupUi(this);
     // Fixed client area below the menu bar; the window cannot be resized.
     centralWidget()->setFixedSize(kClientSize);
@@ -78,10 +66,7 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
     const CaptionFit::Texts texts{{m_ui->EditMontantConverti2, LongestResults(separators)},
                                   {m_ui->LabelDevisesInitiales, CurrencyMarks()},
                                   {m_ui->LabelDevisesConverties, CurrencyMarks()}};
-    const CaptionFit::Measured measured{{m_ui->LabelDevisesInitiales, &marks},
-                                        {m_ui->LabelDevisesConverties, &marks}};
-    centralWidget()->setFixedWidth(kClientSize.width() +
-                                   CaptionFit::Apply(centralWidget(), texts, measured));
+    centralWidget()->setFixedWidth(kClientSize.width() + CaptionFit::Apply(centralWidget(), texts));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kDesignedPosition);
 

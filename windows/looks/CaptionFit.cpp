@@ -1,7 +1,5 @@
 #include "CaptionFit.h"
 
-#include "WidestText.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,7 +12,6 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -60,14 +57,10 @@ int NeededWidth(const QPlainTextEdit *memo) {
 }
 
 // A label draws its plain text in its contents, inside its margin.
-int NeededWidth(const QLabel *label, const QStringList &texts, const WidestText *measured) {
+int NeededWidth(const QLabel *label, const QStringList &texts) {
     const int flags = Qt::TextExpandTabs | (label->buddy() != nullptr ? Qt::TextShowMnemonic : 0);
-    std::optional<int> ahead;
-    if (measured != nullptr) {
-        ahead = measured->For(label, flags, texts);
-    }
-    int widest = ahead.value_or(0);
-    for (const QString &text : ahead ? QStringList() : texts) {
+    int widest = 0;
+    for (const QString &text : texts) {
         widest = std::max(
             widest,
             label->fontMetrics().boundingRect(QRect(0, 0, 4000, 4000), flags, text).width());
@@ -112,7 +105,7 @@ CaptionFit::CaptionFit(QWidget *canvas)
     : m_canvas(canvas) {
 }
 
-int CaptionFit::Apply(QWidget *canvas, const Texts &texts, const Measured &measured) {
+int CaptionFit::Apply(QWidget *canvas, const Texts &texts) {
     // The style sets its frames and margins when it polishes the widgets.
     canvas->window()->ensurePolished();
     CaptionFit fit(canvas);
@@ -129,8 +122,7 @@ int CaptionFit::Apply(QWidget *canvas, const Texts &texts, const Measured &measu
             fit.Contain(control, control->geometry().right());
         } else if (const auto *label = qobject_cast<QLabel *>(control)) {
             if (!label->wordWrap() && label->textFormat() != Qt::RichText) {
-                fit.Fit(control, NeededWidth(label, texts.value(label) << label->text(),
-                                             measured.value(label)));
+                fit.Fit(control, NeededWidth(label, texts.value(label) << label->text()));
                 fit.Contain(control, control->geometry().right());
             }
         } else if (const auto *field = qobject_cast<QLineEdit *>(control)) {

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 class QWidget;
-class WidestText;
 
 // Makes a window's designed pixel layout hold its texts under the style and faces in effect. Styles
 // give a caption different room (indicator sizes, button margins, frame and scroll bar widths) and
@@ -17,13 +16,11 @@ class CaptionFit {
 public:
     // The texts a label or an edit field will show, beside the one it holds now.
     using Texts = QHash<const QWidget *, QStringList>;
-    // A label's texts measured ahead; used where the label's font and texts are those measured.
-    using Measured = QHash<const QWidget *, const WidestText *>;
 
     // Fits the controls laid out on canvas, the widget that holds a window's designed client
     // area, and returns how many pixels wider the canvas must become; the caller resizes it,
     // since only the window knows how its client area is sized.
-    static int Apply(QWidget *canvas, const Texts &texts = {}, const Measured &measured = {});
+    static int Apply(QWidget *canvas, const Texts &texts = {});
 
 private:
     explicit CaptionFit(QWidget *canvas);
