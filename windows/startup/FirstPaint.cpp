@@ -1,5 +1,6 @@
 #include "FirstPaint.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -11,12 +12,18 @@ FirstPaint::FirstPaint(QWidget *window)
 
 bool FirstPaint::eventFilter(QObject *watched, QEvent *event) {
     // A widget window paints and flushes while it handles the event that exposes it; a queued
-    // signal comes once that handling is over.
+    // event comes once that handling is over.
     if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
         watched->removeEventFilter(this);
-        // The queued call's slot object is Qt's to delete once it has run.
-        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
-        QMetaObject::invokeMethod(this, &FirstPaint::painted, Qt::QueuedConnection);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
     }
     return false;
+}
+
+bool FirstPaint::event(QEvent *event) {
+    if (event->type() == QEvent::User) {
+        emit painted();
+        return true;
+    }
+    return QObject::event(event);
 }

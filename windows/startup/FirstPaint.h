@@ -18,5 +18,6 @@ signals:
     void painted();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
