@@ -1,6 +1,7 @@
 #include "Control.h"
 #include "FixedLocaleSource.h"
 #include "LayoutFace.h"
+#include "LayoutGeometry.h"
 #include "LoopEnd.h"
 #include "TFrmAbout.h"
 #include "ValutixApplication.h"
@@ -129,21 +130,23 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");    // as the layout gives it
         QTest::addColumn<int>("widenedBy"); // pixels added to the layout's width, under Fusion
-        QTest::newRow("heading") << u"Label3"_s << QRect(40, 8, 88, 19) << 0;
-        QTest::newRow("close button") << u"BitBtn1"_s << QRect(64, 120, 75, 25) << 0;
+        QTest::addColumn<bool>("fitted");   // whether the faces in effect decide the widening
+        QTest::newRow("heading") << u"Label3"_s << QRect(40, 8, 88, 19) << 0 << false;
+        QTest::newRow("close button") << u"BitBtn1"_s << QRect(64, 120, 75, 25) << 0 << false;
         // Widened by 16 in TFrmAbout.ui: the box, its spacing and the caption in Liberation Sans
         // need more than the layout's 137 px by Qt's own measure (the size hint: 138 under Fusion,
         // 143 under Adwaita); CaptionFit, which measures the caption's room alone, adds nothing.
-        QTest::newRow("check box") << u"CheckBox1"_s << QRect(8, 88, 137, 17) << 16;
-        QTest::newRow("memo") << u"Memo1"_s << QRect(0, 160, 193, 129) << 0;
+        QTest::newRow("check box") << u"CheckBox1"_s << QRect(8, 88, 137, 17) << 16 << false;
+        QTest::newRow("memo") << u"Memo1"_s << QRect(0, 160, 193, 129) << 0 << true;
     }
 
     void controlGeometry() {
         QFETCH(QString, name);
         QFETCH(QRect, rect);
         QFETCH(int, widenedBy);
+        QFETCH(bool, fitted);
         TFrmAbout about;
-        QCOMPARE(about.findChild<QWidget *>(name)->geometry(), rect.adjusted(0, 0, widenedBy, 0));
+        VerifyLayoutGeometry(about.findChild<QWidget *>(name), rect, widenedBy, fitted);
     }
 
     // Labels and the check box show their whole text inside the window, on its lines.

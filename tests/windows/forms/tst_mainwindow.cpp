@@ -3,6 +3,7 @@
 #include "ExpectedDialog.h"
 #include "FixedLocaleSource.h"
 #include "LayoutFace.h"
+#include "LayoutGeometry.h"
 #include "PastedText.h"
 #include "TFrmPrincipale.h"
 #include "ValutixApplication.h"
@@ -180,6 +181,7 @@ void TestMainWindow::controlGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry"); // as the layout gives it
     QTest::addColumn<int>("widenedBy");  // pixels added to the layout's width, by the rules below
+    QTest::addColumn<bool>("fitted");    // whether the faces in effect decide the widening
     QTest::addColumn<QString>("text");
 
     // Widened, under Fusion at scale 1:
@@ -193,46 +195,54 @@ void TestMainWindow::controlGeometry_data() {
     //   "-8 888 888,88" and the like), its mark moving with it, and the group box by 26
     //   so that it holds the mark " FRF".
     QTest::newRow("GroupBoxDevises")
-        << "GroupBoxDevises" << QRect(0, 8, 145, 233) << 0 << "Devises";
-    QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 129, 209) << 2 << "";
+        << "GroupBoxDevises" << QRect(0, 8, 145, 233) << 0 << false << "Devises";
+    QTest::newRow("PanelFrancs") << "PanelFrancs" << QRect(8, 16, 129, 209) << 2 << true << "";
     const QStringList captions{"Francs --> Euros",     "Euros --> Francs", "Dollars US --> Euros",
                                "Euros --> Dollars US", "Livres --> Euros", "Euros --> Livres",
                                "Yen --> Euros",        "Euros --> Yen"};
     for (int i = 0; i < kRadios.size(); ++i) {
-        const int widenedBy = captions.at(i).contains("Dollars") ? 8 + 1 : 8;
+        const bool dollars = captions.at(i).contains("Dollars");
         QTest::newRow(qPrintable(kRadios.at(i)))
-            << kRadios.at(i) << QRect(8, 8 + 24 * i, 113, 17) << widenedBy << captions.at(i);
+            << kRadios.at(i) << QRect(8, 8 + 24 * i, 113, 17) << (dollars ? 8 + 1 : 8) << dollars
+            << captions.at(i);
     }
-    QTest::newRow("BtnInfos") << "BtnInfos" << QRect(208, 224, 73, 25) << 2 << "&Infos pratiques";
-    QTest::newRow("Button1") << "Button1" << QRect(176, 256, 89, 25) << 0 << "&Quitter";
-    QTest::newRow("BtnApropos") << "BtnApropos" << QRect(160, 224, 49, 25) << 0 << "&A propos";
+    QTest::newRow("BtnInfos") << "BtnInfos" << QRect(208, 224, 73, 25) << 2 << true
+                              << "&Infos pratiques";
+    QTest::newRow("Button1") << "Button1" << QRect(176, 256, 89, 25) << 0 << false << "&Quitter";
+    QTest::newRow("BtnApropos") << "BtnApropos" << QRect(160, 224, 49, 25) << 0 << false
+                                << "&A propos";
     QTest::newRow("GroupBoxResultat")
-        << "GroupBoxResultat" << QRect(152, 8, 137, 209) << 26 << "Résultat";
-    QTest::newRow("EditMontantInitial") << "EditMontantInitial" << QRect(8, 48, 81, 21) << 0 << "";
-    QTest::newRow("BtnConvertir") << "BtnConvertir" << QRect(8, 152, 121, 25) << 0 << "&Convertir";
-    QTest::newRow("Button2") << "Button2" << QRect(8, 176, 121, 25) << 0 << "&Effacer";
+        << "GroupBoxResultat" << QRect(152, 8, 137, 209) << 26 << true << "Résultat";
+    QTest::newRow("EditMontantInitial")
+        << "EditMontantInitial" << QRect(8, 48, 81, 21) << 0 << false << "";
+    QTest::newRow("BtnConvertir") << "BtnConvertir" << QRect(8, 152, 121, 25) << 0 << false
+                                  << "&Convertir";
+    QTest::newRow("Button2") << "Button2" << QRect(8, 176, 121, 25) << 0 << false << "&Effacer";
     QTest::newRow("EditMontantConverti2")
-        << "EditMontantConverti2" << QRect(8, 120, 65, 21) << 31 << "";
-    // Labels size themselves to their text: only their place is fixed.
-    QTest::newRow("Label1") << "Label1" << QRect(10, 24, -1, -1) << 0 << "Montant initial :";
-    QTest::newRow("Label2") << "Label2" << QRect(11, 96, -1, -1) << 0 << "Montant converti :";
+        << "EditMontantConverti2" << QRect(8, 120, 65, 21) << 31 << true << "";
+    // Labels size themselves to their text: only their place is fixed, the result's mark moving
+    // with its field.
+    QTest::newRow("Label1") << "Label1" << QRect(10, 24, -1, -1) << 0 << false
+                            << "Montant initial :";
+    QTest::newRow("Label2") << "Label2" << QRect(11, 96, -1, -1) << 0 << false
+                            << "Montant converti :";
     QTest::newRow("LabelDevisesInitiales")
-        << "LabelDevisesInitiales" << QRect(104, 52, -1, -1) << 0 << "";
+        << "LabelDevisesInitiales" << QRect(104, 52, -1, -1) << 0 << false << "";
     QTest::newRow("LabelDevisesConverties")
-        << "LabelDevisesConverties" << QRect(104 + 31, 120, -1, -1) << 0 << "";
+        << "LabelDevisesConverties" << QRect(104, 120, -1, -1) << 31 << true << "";
 }
 
 void TestMainWindow::controlGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(int, widenedBy);
+    QFETCH(bool, fitted);
     QFETCH(QString, text);
     QWidget *control = Control<QWidget>(name);
     QVERIFY(control != nullptr);
-    if (geometry.width() < 0) {
-        QCOMPARE(control->pos(), geometry.topLeft());
-    } else {
-        QCOMPARE(control->geometry(), geometry.adjusted(0, 0, widenedBy, 0));
+    VerifyLayoutGeometry(control, geometry, widenedBy, fitted);
+    if (QTest::currentTestFailed()) {
+        return;
     }
     if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         QCOMPARE(button->text(), text);

@@ -65,12 +65,14 @@ std::pair<int, int> CaptionColumns(Control *control, int width) {
     return {static_cast<int>(first / ratio), static_cast<int>(last / ratio)};
 }
 
-// Whether a control shows its whole text: as many columns of it as at an ample width.
+// Whether a control shows its whole text: no fewer columns of it than at an ample width. Not
+// "as many": the Windows style's dotted focus frame runs along a mnemonic's underline, and where
+// the frame is drawn over a dot hides an end of the underline at one width and not at the other.
 template <typename Control>
 bool ShowsWhole(Control *control) {
     const auto [first, last] = CaptionColumns(control, control->width());
     const auto [wideFirst, wideLast] = CaptionColumns(control, control->width() + 200);
-    return first >= 0 && last - first == wideLast - wideFirst;
+    return first >= 0 && last - first >= wideLast - wideFirst;
 }
 
 // The room the style paints a button's caption in, in the button's coordinates.
@@ -132,6 +134,19 @@ void VerifyCaptionsFit(QWidget *window) {
                      qPrintable(memo->objectName() + " wraps \"" + block.text() + "\""));
         }
     }
+}
+
+// Whether a memo one pixel narrower than it is would wrap one of its lines.
+bool WrapsNarrower(QPlainTextEdit *memo) {
+    memo->resize(memo->width() - 1, memo->height());
+    QAbstractTextDocumentLayout *layout = memo->document()->documentLayout();
+    bool wraps = false;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        layout->blockBoundingRect(block);
+        wraps = wraps || block.layout()->lineCount() > 1;
+    }
+    memo->resize(memo->width() + 1, memo->height());
+    return wraps;
 }
 
 // The most frequent colour of a picture of a label: its background.
@@ -330,8 +345,8 @@ void TestStyles::captionsFit_data() {
     QTest::addColumn<int>("infosWidth");
 
     // The main window grows for its longest result and the mark after it, by what each style's
-    // field frame and margins add (the widths of the Linux desktop's faces); the Windows style's
-    // wider memo frame asks 2 px more for the information window's widest line.
+    // field frame and margins add; the Windows style's wider memo frame asks 2 px more for the
+    // information window's widest line (the widths of the Linux desktop's faces).
     QTest::newRow("Fusion") << "Fusion" << 315 << 393;
     QTest::newRow("Windows") << "Windows" << 316 << 395;
 #ifndef Q_OS_WIN
@@ -364,8 +379,28 @@ void TestStyles::captionsFit() {
         std::max(294, principale.findChild<QWidget *>("GroupBoxResultat")->geometry().right() + 1);
 #endif
     QCOMPARE(principale.centralWidget()->width(), principaleWidth);
+    // The about and information windows keep their designed widths (196 and 393 px) unless their
+    // memos (193 and 393 px as designed) grow past them, by what the widest line lacks in the faces
+    // in effect: one pixel narrower, a grown memo would wrap a line.
+    struct MemoWindow {
+        QWidget *window;
+        int width;
+        int memoWidth;
+    };
+    for (const auto &[window, width, memoWidth] :
+         {MemoWindow{&about, 196, 193}, MemoWindow{&infos, 393, 393}}) {
+        auto *memo = window->findChild<QPlainTextEdit *>();
+        QCOMPARE(window->width(), std::max(width, memo->width()));
+        QVERIFY2(memo->width() == memoWidth || WrapsNarrower(memo),
+                 qPrintable(memo->objectName() + " has grown more than its lines need"));
+    }
+#ifdef Q_OS_WIN
+    Q_UNUSED(infosWidth)
+#else
+    // Under the Linux desktop's faces.
     QCOMPARE(about.width(), 196);
     QCOMPARE(infos.width(), infosWidth);
+#endif
 }
 
 void TestStyles::contrast_data() {
