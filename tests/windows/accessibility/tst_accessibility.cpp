@@ -184,8 +184,13 @@ void TestAccessibility::resultAnnounced() {
 
     EventLog log(announcer);
     Convert("100");
-    QCOMPARE(accessible->text(QAccessible::Name), "655,96 FRF");
-    QVERIFY(!accessible->state().invisible);
+    // Qt 6.8 sends an announcement, which reaches only a screen reader on the bus
+    // (tests/windows/screen-reader.sh hears it); Qt 6.4 shows the notification, named after the
+    // result.
+    if (!kAnnouncementEvent) {
+        QCOMPARE(accessible->text(QAccessible::Name), "655,96 FRF");
+        QVERIFY(!accessible->state().invisible);
+    }
     // Sighted users see nothing of it, and the focus stays in the amount field.
     QCOMPARE(announcer->size(), QSize(0, 0));
     QCOMPARE(QApplication::focusWidget(), Amount());
@@ -196,7 +201,8 @@ void TestAccessibility::resultAnnounced() {
 
     // The same result again appears again, so that it is spoken again.
     Convert("100");
-    QCOMPARE(log.Entries(), QStringList({"show", "hide", "show"}));
+    QCOMPARE(log.Entries(),
+             kAnnouncementEvent ? QStringList() : QStringList({"show", "hide", "show"}));
 }
 
 void TestAccessibility::failedConversionAnnouncesNothing() {
@@ -207,7 +213,8 @@ void TestAccessibility::failedConversionAnnouncesNothing() {
     Convert("");
     QVERIFY(seen->shown);
     QCOMPARE(log.Entries(), QStringList());
-    QCOMPARE(Accessible(Announcer())->text(QAccessible::Name), "655,96 FRF");
+    QCOMPARE(Accessible(Announcer())->text(QAccessible::Name),
+             kAnnouncementEvent ? "" : "655,96 FRF");
 }
 
 // A screen reader that sees the field's text change while the field is already focused takes the
