@@ -66,9 +66,13 @@ bus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a1
 on_exit end_process "$!"
 poll --while "$!" 20 "the accessibility registry" owned "--bus=$bus" org.a11y.atspi.Registry
 
-# French messages and role names, in a locale that every system has. Orca, blocked in its event
-# loop, would run its signal handler only at its next event: it is killed outright.
-LC_ALL=C.UTF-8 LANGUAGE=fr /usr/bin/python3 "$here/orca-with-log.py" "$log" "$work/orca" >"$work/orca.out" 2>&1 &
+# French messages and role names: Orca 48 takes the role names from the C library's locale, which
+# knows only the locales generated, so French is generated here, for Orca alone. Orca, blocked in
+# its event loop, would run its signal handler only at its next event: it is killed outright.
+mkdir "$work/locales"
+localedef -i fr_FR -f UTF-8 "$work/locales/fr_FR.UTF-8"
+LOCPATH=$work/locales LC_ALL=fr_FR.UTF-8 LANGUAGE=fr \
+  /usr/bin/python3 "$here/orca-with-log.py" "$log" "$work/orca" >"$work/orca.out" 2>&1 &
 speaker=$!
 on_exit kill -KILL "$speaker"
 # Orca's start, a few seconds on an idle machine, takes half a minute when other work keeps both
