@@ -38,7 +38,8 @@ jobs=${VALUTIX_JOBS:-$(nproc)}
 echo "testing in a fresh $release root"
 # The copy becomes a repository of one commit, as a clone would be: the format check and the package
 # ask git for the tree's files.
-in_root "$root" VALUTIX_JOBS="$jobs" bash -c 'set -e
+# A UTF-8 locale, as a user's session has: Qt 6.8 warns on every start in the C locale.
+in_root "$root" VALUTIX_JOBS="$jobs" LANG=C.UTF-8 bash -c 'set -e
   cd /src
   bash scripts/setup.sh
   git init -q && git add --all && git -c user.name=test -c user.email=test@localhost commit -q -m copy

@@ -57,6 +57,15 @@ hear() {
   echo "heard: $1"
 }
 
+# hear_checked NAME: the radio button NAME, checked, which Orca 48 says in one line and Orca 43 in
+# two.
+hear_checked() {
+  hear "$1"
+  if ! spoken | sed -n "${heard}p" | grep -q -F "$1 sélectionné bouton radio"; then
+    hear -x "sélectionné bouton radio"
+  fi
+}
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus-launcher.log" 2>&1 &
 on_exit end_process "$!"
 poll --while "$!" 20 "the accessibility bus" owned --session org.a11y.Bus
@@ -85,7 +94,12 @@ on_exit end_process "$program_pid"
 main=$(main_window --while "$program_pid")
 xdotool windowfocus --sync "$main"
 hear "$main_title"
+# The focused field first: nothing of the directions before it.
 hear "Montant initial"
+if spoken | head -n "$heard" | grep -q -F "Euros vers francs"; then
+  echo "Orca read the directions before the amount field" >&2
+  exit 1
+fi
 
 # The result is spoken while the focus stays in the amount field: Tab goes on to the result.
 xdotool type 100
@@ -101,11 +115,9 @@ hear "Convertir"
 xdotool key Tab
 hear "Effacer"
 xdotool key Tab
-hear "Euros vers francs"
-hear -x "sélectionné bouton radio"
+hear_checked "Euros vers francs"
 xdotool key Down
-hear "Dollars US vers euros"
-hear -x "sélectionné bouton radio"
+hear_checked "Dollars US vers euros"
 
 # Effacer empties the field and says where the focus went.
 xdotool key alt+e

@@ -207,14 +207,14 @@ void TestAccessibility::resultAnnounced() {
 
 void TestAccessibility::failedConversionAnnouncesNothing() {
     Convert("100");
+    const QString announced = Accessible(Announcer())->text(QAccessible::Name);
     EventLog log(Announcer());
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);
     Convert("");
     QVERIFY(seen->shown);
     QCOMPARE(log.Entries(), QStringList());
-    QCOMPARE(Accessible(Announcer())->text(QAccessible::Name),
-             kAnnouncementEvent ? "" : "655,96 FRF");
+    QCOMPARE(Accessible(Announcer())->text(QAccessible::Name), announced);
 }
 
 // A screen reader that sees the field's text change while the field is already focused takes the
