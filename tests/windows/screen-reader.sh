@@ -66,6 +66,30 @@ hear_checked() {
   fi
 }
 
+# press KEYS: presses the keys (ctrl+a) as a person does, who holds them for a moment: they are
+# released once Orca has handled a press of each.
+presses_handled() {
+  grep -a -c -F "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT: " "$log" || true
+}
+presses_handled_reach() { # COUNT
+  [ "$(presses_handled)" -ge "$1" ]
+}
+# Orca 43 gets the keys from the program, which hands each over before it acts on it; Orca 48 gets
+# them from the X server, on its own time.
+orca_version=$(orca --version | grep -o '[0-9]*' | head -n 1)
+press() {
+  if [ "$orca_version" -lt 48 ]; then
+    xdotool key "$1"
+    return
+  fi
+  local keys awaited
+  IFS=+ read -r -a keys <<<"$1"
+  awaited=$(($(presses_handled) + ${#keys[@]}))
+  xdotool keydown "$1"
+  poll --while "$speaker" 30 "Orca to handle the press of $1" presses_handled_reach "$awaited"
+  xdotool keyup "$1"
+}
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus-launcher.log" 2>&1 &
 on_exit end_process "$!"
 poll --while "$!" 20 "the accessibility bus" owned --session org.a11y.Bus
@@ -133,7 +157,7 @@ xdotool key Return
 hear "Montant initial"
 
 # The about window, and its folded history, which Tab still reaches.
-xdotool key ctrl+a
+press ctrl+a
 hear "A propos..."
 hear "Fermer"
 xdotool key Tab
@@ -147,7 +171,7 @@ xdotool key Return
 hear "Montant initial"
 
 # The information window is a window of its own, and its page has a name.
-xdotool key ctrl+i
+press ctrl+i
 hear "Infos Pratiques boîte de dialogue"
 hear "Fermer"
 xdotool key Tab

@@ -13,7 +13,8 @@ ResultAnnouncer::ResultAnnouncer(QWidget *parent)
 
 void ResultAnnouncer::Announce(const QString &text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // From the visible group of the result: a screen reader may pass over what a hidden widget says.
+    // From the visible group of the result: a screen reader may pass over what a hidden widget
+    // says.
     QAccessibleAnnouncementEvent event(parentWidget(), text);
     QAccessible::updateAccessibility(&event);
 #else

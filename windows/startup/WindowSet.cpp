@@ -1,5 +1,6 @@
 #include "WindowSet.h"
 
+#include "AfterKeyRelease.h"
 #include "CloseWhileModal.h"
 #include "MinimizeTogether.h"
 #include "TFrmAbout.h"
@@ -16,10 +17,13 @@ WindowSet::WindowSet(const NumberSeparators &separators)
     // The information window belongs to no other window, so that the main window can cover it;
     // it leaves the screen with the main window all the same.
     new MinimizeTogether(m_principale.get(), m_infos.get());
-    QObject::connect(m_principale.get(), &TFrmPrincipale::aboutRequested, m_about.get(),
-                     &TFrmAbout::ShowModal);
-    QObject::connect(m_principale.get(), &TFrmPrincipale::informationRequested, m_infos.get(),
-                     &TfrmInfos::ShowInFront);
+    // Opened at the key's release, so that a screen reader says the focused "Fermer".
+    TFrmAbout *about = m_about.get();
+    TfrmInfos *infos = m_infos.get();
+    QObject::connect(m_principale.get(), &TFrmPrincipale::aboutRequested, about,
+                     [about] { AfterKeyRelease(about, [about] { about->ShowModal(); }); });
+    QObject::connect(m_principale.get(), &TFrmPrincipale::informationRequested, infos,
+                     [infos] { AfterKeyRelease(infos, [infos] { infos->ShowInFront(); }); });
 }
 
 WindowSet::~WindowSet() = default;
