@@ -18,12 +18,15 @@ WindowSet::WindowSet(const NumberSeparators &separators)
     // it leaves the screen with the main window all the same.
     new MinimizeTogether(m_principale.get(), m_infos.get());
     // Opened at the key's release, so that a screen reader says the focused "Fermer".
+    auto *afterRelease = new AfterKeyRelease(m_principale.get());
     TFrmAbout *about = m_about.get();
     TfrmInfos *infos = m_infos.get();
-    QObject::connect(m_principale.get(), &TFrmPrincipale::aboutRequested, about,
-                     [about] { AfterKeyRelease(about, [about] { about->ShowModal(); }); });
-    QObject::connect(m_principale.get(), &TFrmPrincipale::informationRequested, infos,
-                     [infos] { AfterKeyRelease(infos, [infos] { infos->ShowInFront(); }); });
+    QObject::connect(
+        m_principale.get(), &TFrmPrincipale::aboutRequested, about,
+        [afterRelease, about] { afterRelease->Run(about, [about] { about->ShowModal(); }); });
+    QObject::connect(
+        m_principale.get(), &TFrmPrincipale::informationRequested, infos,
+        [afterRelease, infos] { afterRelease->Run(infos, [infos] { infos->ShowInFront(); }); });
 }
 
 WindowSet::~WindowSet() = default;
