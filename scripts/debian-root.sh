@@ -37,9 +37,15 @@ root_binds=()
 in_root() { # DIR COMMAND...
   local dir=$1
   shift
-  # A private mount namespace (unshare's default propagation): what is mounted there is seen
-  # neither by the host nor by another in_root, and goes with the namespace's last process.
-  unshare --mount --kill-child bash -c '
+  # A private mount namespace: what is mounted there is seen neither by the host nor by another
+  # in_root, and goes with the namespace's last process. In a root that in_root made (the package
+  # test inside the other release's root), / is no mount point and cannot be made private, but all
+  # it sees is private already.
+  local propagation=private
+  if ! mountpoint -q /; then
+    propagation=unchanged
+  fi
+  unshare --mount --propagation "$propagation" --kill-child bash -c '
     set -e
     dir=$1
     shift

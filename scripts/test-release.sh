@@ -41,7 +41,7 @@ echo "testing in a fresh $release root"
 # A UTF-8 locale, as a user's session has: Qt 6.8 warns on every start in the C locale.
 in_root "$root" VALUTIX_JOBS="$jobs" LANG=C.UTF-8 bash -c 'set -e
   cd /src
-  bash scripts/setup.sh
+  bash scripts/setup.sh >/var/tmp/setup.log 2>&1 || { tail -20 /var/tmp/setup.log; exit 1; }
   git init -q && git add --all && git -c user.name=test -c user.email=test@localhost commit -q -m copy
   bash scripts/test.sh --one-release' || fail "the tests in the fresh $release root"
 echo "every test passed in a fresh $release root"
