@@ -3,7 +3,7 @@
 # release: Debian 13 (trixie) on a Debian 12 machine, Debian 12 (bookworm) on a Debian 13 one, or the
 # release named. There it runs what a new user of that release would: scripts/setup.sh, then
 # scripts/test.sh --one-release (the format check, the build with warnings as errors and every test,
-# the sanitizer builds, and the whole package test). The base system and the packages it downloads are
+# and the whole package test). The base system and the packages it downloads are
 # cached in ~/.cache/valutix between runs.
 # Usage: scripts/test-release.sh [RELEASE]   (as root: debootstrap and chroot need it)
 set -euo pipefail

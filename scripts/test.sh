@@ -2,18 +2,18 @@
 # Sets up a Debian 12 or Debian 13 machine, checks the C++ files' format, builds everything and runs
 # every test:
 #   1. the whole program with warnings as errors, and all its tests (widgets headless, one real X server);
-#   2. the core and the companion again under AddressSanitizer and UndefinedBehaviorSanitizer, with a
+#   2. the Debian package: built from a clean copy, lintian, its file list and dependencies, installed
+#      into a fresh root of the machine's release and purged;
+#   3. the core and the companion again under AddressSanitizer and UndefinedBehaviorSanitizer, with a
 #      bounded fuzz run, once on each backend of the extended arithmetic (x87 and MPFR, the latter
 #      built without Qt);
-#   3. the Debian package: built from a clean copy, lintian, its file list and dependencies, installed
-#      into a fresh root of the machine's release and purged;
 #   4. the core, the companion and their tests cross-built for arm64, s390x and Windows, under emulation;
 #   5. the window program for Windows, its zip and its tests under wine, when Qt for Windows is in the
 #      cache (scripts/qt-windows.sh builds it; otherwise one line says it is left out);
-#   6. steps 1 to 3 again in a fresh root of the other release (scripts/test-release.sh): Debian 13 on
-#      Debian 12, Debian 12 on Debian 13.
-# With --one-release, steps 1 to 3 only: what differs from one release to the other (compilers, Qt,
-# the tools the tests drive). VALUTIX_JOBS caps the parallel jobs (default: every core).
+#   6. the set-up, the format check and steps 1 and 2 again in a fresh root of the other release
+#      (scripts/test-release.sh): Debian 13 on Debian 12, Debian 12 on Debian 13.
+# With --one-release, the set-up, the format check and steps 1 and 2 only: what depends on the release
+# (compilers, Qt, the tools the tests drive). VALUTIX_JOBS caps the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,6 +35,10 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERR
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
+deb=$(bash scripts/package.sh)
+$sudo bash scripts/test-package.sh "$deb"
+$one_release && exit 0
+
 # Once on each backend of the extended arithmetic: the x87's, with Qt reading the user's locale, and
 # MPFR's, built without Qt, where the C library reads it.
 for backend in X87 MPFR; do
@@ -53,10 +57,6 @@ for backend in X87 MPFR; do
   # report stops the run.
   UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build" --output-on-failure
 done
-
-deb=$(bash scripts/package.sh)
-$sudo bash scripts/test-package.sh "$deb"
-$one_release && exit 0
 
 # The core, the companion and their tests built for arm64 and for the big-endian s390x, run under
 # qemu-user, and for Windows, run under wine: the reference amounts bit for bit on each.
