@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 // What a screen reader finds in the accessible tree, read through Qt's accessibility interfaces,
@@ -32,14 +33,30 @@ protected:
             m_entries << "show";
         } else if (event->type() == QEvent::Hide) {
             m_entries << "hide";
-        } else if (event->type() == QEvent::FocusIn) {
-            m_entries << "focus " + qobject_cast<QLineEdit *>(watched)->text();
+        } else if (auto *edit = qobject_cast<QLineEdit *>(watched);
+                   edit != nullptr && event->type() == QEvent::FocusIn) {
+            m_entries << "focus " + edit->text();
         }
         return false;
     }
 
 private:
     QStringList m_entries;
+};
+
+// Closes a window as soon as it has shown, so that a modal one does not hold the test in its loop.
+class CloseOnceShown : public QObject {
+public:
+    explicit CloseOnceShown(QWidget *window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            auto *window = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, window, [window] { window->close(); });
+        }
+        return false;
+    }
 };
 
 QWidget *Window(const QString &key) {
@@ -74,6 +91,8 @@ private slots:
     void clearMovesFocusBeforeEmptying();
     void foldedHistoryDescribed_data();
     void foldedHistoryDescribed();
+    void windowOpensAtTheKeysRelease_data();
+    void windowOpensAtTheKeysRelease();
 
 private:
     void Convert(const QString &amount);
@@ -250,6 +269,32 @@ void TestAccessibility::foldedHistoryDescribed() {
     box->setChecked(unfolded);
     QTEST(Accessible(Control(AboutWindow(), "Memo1"))->text(QAccessible::Description),
           "description");
+}
+
+void TestAccessibility::windowOpensAtTheKeysRelease_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("about, Ctrl+A") << "about" << Qt::Key_A;
+    QTest::newRow("information, Ctrl+I") << "information" << Qt::Key_I;
+}
+
+// A screen reader handles the key press on its own time: the window, and its focused "Fermer",
+// come with the release.
+void TestAccessibility::windowOpensAtTheKeysRelease() {
+    QFETCH(QString, window);
+    QFETCH(Qt::Key, key);
+    QWidget *opened = Window(window);
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+    QWindow *keyboard = MainWindow()->windowHandle();
+
+    EventLog log(opened);
+    CloseOnceShown closer(opened);
+    QTest::keyPress(keyboard, key, Qt::ControlModifier);
+    const QStringList atPress = log.Entries();
+    QTest::keyRelease(keyboard, key, Qt::ControlModifier);
+    QCOMPARE(atPress, QStringList());
+    QTRY_COMPARE(log.Entries(), QStringList({"show", "hide"}));
 }
 
 int main(int argc, char **argv) {
