@@ -3,8 +3,8 @@
 # release: Debian 13 (trixie) on a Debian 12 machine, Debian 12 (bookworm) on a Debian 13 one, or the
 # release named. There it runs what a new user of that release would: scripts/setup.sh, then
 # scripts/test.sh --one-release (the format check, the build with warnings as errors and every test,
-# and the whole package test). The base system and the packages it downloads are
-# cached in ~/.cache/valutix between runs.
+# and the whole package test). The base system, the packages it downloads and its compiler cache are
+# kept in ~/.cache/valutix between runs.
 # Usage: scripts/test-release.sh [RELEASE]   (as root: debootstrap and chroot need it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,10 +30,11 @@ make_root "$release" "$root" || fail "no fresh $release root"
 bash scripts/clean-copy.sh "$root/src"
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/valutix
-mkdir -p "$cache/apt-$release/partial"
-# The root's package downloads kept for the next run; the base systems, for the package test's own
-# root.
-root_binds=("$cache/apt-$release:/var/cache/apt/archives" "$cache:/root/.cache/valutix")
+mkdir -p "$cache/apt-$release/partial" "$cache/ccache-$release"
+# The root's package downloads and compiler cache kept for the next run; the base systems, for the
+# package test's own root.
+root_binds=("$cache/apt-$release:/var/cache/apt/archives" "$cache/ccache-$release:/root/.cache/ccache"
+  "$cache:/root/.cache/valutix")
 jobs=${VALUTIX_JOBS:-$(nproc)}
 echo "testing in a fresh $release root"
 # The copy becomes a repository of one commit, as a clone would be: the format check and the package

@@ -30,8 +30,13 @@ bash scripts/setup.sh
 bash scripts/check-format.sh
 
 jobs=${VALUTIX_JOBS:-$(nproc)}
+# A run again, and the other release's root (its cache kept in ~/.cache/valutix), rebuilds from ccache.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERROR=ON
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERROR=ON "${launcher[@]}"
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
