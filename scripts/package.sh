@@ -18,13 +18,7 @@ fi
 out=$PWD/build/package
 rm -rf "$out"
 mkdir -p "$out/src"
-# The working tree as git sees it, ignored files left out, through an index of its own so that the
-# checkout's index is not touched.
-index=$(mktemp)
-trap 'rm -f "$index"' EXIT
-GIT_INDEX_FILE=$index git read-tree HEAD
-GIT_INDEX_FILE=$index git add --all
-git archive "$(GIT_INDEX_FILE=$index git write-tree)" | tar -x -C "$out/src"
+bash scripts/clean-copy.sh "$out/src"
 
 if command -v ccache >/dev/null; then
   export VALUTIX_CMAKE_ARGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache

@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the build, the tests and the benchmarks need.
+# Installs every package the build, the tests and the benchmarks need, on Debian 12 or Debian 13.
 # Safe to run again: apt-get skips what is already there. With package names, installs only those
 # (scripts/cross.sh names its cross toolchain and emulator); with --arch ARCH, what cross-building
 # the package for ARCH needs (scripts/package.sh --arch).
 set -euo pipefail
+
+# The one thing the two releases name otherwise: the packages that carry LLVM's version (Debian 12's
+# clang is 14, Debian 13's 19).
+# shellcheck source=/dev/null
+. /etc/os-release
+case "${VERSION_CODENAME:-}" in
+  bookworm) llvm=14 ;;
+  trixie) llvm=19 ;;
+  *)
+    echo "setup.sh: made for Debian 12 (bookworm) and Debian 13 (trixie), not ${PRETTY_NAME:-this system}" >&2
+    exit 1
+    ;;
+esac
 
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -12,7 +25,7 @@ packages=(
   libmpfr-dev locales
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev libfuzzer-14-dev clang-format
+  clang "libclang-rt-$llvm-dev" "libfuzzer-$llvm-dev" clang-format
   # the analysers (scripts/analyse.sh)
   clang-tidy clazy
   fonts-liberation2 fonts-dejavu-core fonts-wine

@@ -2,11 +2,10 @@
 # Tests the Debian package.
 #   Quick part (--quick): builds it with scripts/package.sh (or takes the DEB given), runs lintian, and
 #   compares its file list, control fields and dependencies with what they must be.
-#   Full test (default): then installs it with apt into a fresh Debian 12 root made by debootstrap,
-#   runs valutix-cli there with a French locale and valutix --version, starts valutix from the root
-#   under Xvfb until its main window shows, purges the package and checks that nothing of it is left.
-#   It fails when the root cannot be made. The base system's packages are cached in ~/.cache/valutix
-#   between runs.
+#   Full test (default): then installs it with apt into a fresh root of this machine's Debian release
+#   (scripts/debian-root.sh), runs valutix-cli there with a French locale and valutix --version,
+#   starts valutix from the root under Xvfb until its main window shows, purges the package and checks
+#   that nothing of it is left. It fails when the root cannot be made.
 # Usage: scripts/test-package.sh [--quick] [DEB]   (as root: debootstrap and chroot need it)
 set -euo pipefail
 
@@ -61,49 +60,36 @@ done
 echo "package checked: $deb"
 $quick && exit 0
 
-# Full test, in a fresh Debian 12 root
+# Full test, in a fresh root of this machine's release
 
 [ "$(id -u)" -eq 0 ] || fail "a fresh root needs root privileges (debootstrap, chroot)"
-# The Debian archive apt already uses here: deb822 sources and one-line lists alike.
-mirror=$({ cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
-  grep -E '^(URIs:|deb )' | grep -o 'https\?://[^ ]*' | grep -v security | grep -m1 '/debian/\?$') ||
-  fail "no Debian mirror found in apt's sources"
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/valutix
-base=$cache/bookworm-minbase.tgz
+# shellcheck source=scripts/debian-root.sh
+source scripts/debian-root.sh
+# shellcheck source=/dev/null
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 # shellcheck source=scripts/xvfb-session.sh
 source scripts/xvfb-session.sh
 root=$work/root
-if [ ! -s "$base" ]; then
-  mkdir -p "$cache"
-  debootstrap --variant=minbase --make-tarball="$base.part" bookworm "$work/download" "$mirror" \
-    >"$work/debootstrap.log" 2>&1 || { tail -5 "$work/debootstrap.log"; fail "cannot download a Debian 12 base system"; }
-  mv "$base.part" "$base"
-fi
-debootstrap --variant=minbase --unpack-tarball="$base" bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-  { tail -5 "$work/debootstrap.log"; fail "cannot make a fresh Debian 12 root"; }
-
-# Runs a command in the root, with /proc mounted in a mount namespace of its own that ends with it.
-in_root() {
-  unshare --mount --kill-child sh -c 'mount -t proc proc "$0/proc" && exec chroot "$0" "$@"' "$root" \
-    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root "$@"
-}
-
-cp "$deb" "$root/tmp/"
-in_root apt-get update -q >"$work/apt.log" 2>&1 || { tail -5 "$work/apt.log"; fail "apt-get update in the root"; }
-in_root DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" \
+make_root "$release" "$root" || fail "no fresh $release root"
+# The package reaches the root through a folder of the host: each in_root has a /tmp of its own.
+mkdir -p "$work/package"
+cp "$deb" "$work/package/"
+root_binds=("$work/package:/var/tmp/package")
+in_root "$root" apt-get update -q >"$work/apt.log" 2>&1 || { tail -5 "$work/apt.log"; fail "apt-get update in the root"; }
+in_root "$root" DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "/var/tmp/package/$(basename "$deb")" \
   >>"$work/apt.log" 2>&1 || { tail -20 "$work/apt.log"; fail "apt-get install of the package in the root"; }
-echo "installed with its dependencies into a fresh Debian 12 root"
+echo "installed with its dependencies into a fresh $release root"
 
-converted=$(in_root LC_ALL=fr_FR.UTF-8 valutix-cli convert 100)
+converted=$(in_root "$root" LC_ALL=fr_FR.UTF-8 valutix-cli convert 100)
 [ "$converted" = "655,96 FRF" ] || fail "valutix-cli convert 100 printed '$converted'"
 echo "valutix-cli convert 100: $converted"
-version=$(in_root valutix --version)
+version=$(in_root "$root" valutix --version)
 [ "$version" = "valutix $(dpkg-deb -f "$deb" Version | cut -d- -f1)" ] || fail "valutix --version printed '$version'"
 echo "valutix --version, with no display: $version"
 
 # The root's program on the host's X server, which it reaches through the server's abstract socket.
-in_root DISPLAY="$DISPLAY" LC_ALL=fr_FR.UTF-8 valutix >"$work/valutix.log" 2>&1 &
+in_root "$root" DISPLAY="$DISPLAY" LC_ALL=fr_FR.UTF-8 valutix >"$work/valutix.log" 2>&1 &
 program=$!
 on_exit end_process "$program"
 if ! main_window --while "$program" 60 >/dev/null; then
@@ -113,10 +99,9 @@ fi
 echo "valutix's main window is shown"
 end_process "$program"
 
-installed=$(in_root dpkg-query -L valutix)
-rm "$root/tmp/$(basename "$deb")"
-in_root apt-get purge -y -q valutix >>"$work/apt.log" 2>&1 || { tail -5 "$work/apt.log"; fail "apt-get purge valutix"; }
-! in_root dpkg-query -W valutix >/dev/null 2>&1 || fail "dpkg still knows valutix after the purge"
+installed=$(in_root "$root" dpkg-query -L valutix)
+in_root "$root" apt-get purge -y -q valutix >>"$work/apt.log" 2>&1 || { tail -5 "$work/apt.log"; fail "apt-get purge valutix"; }
+! in_root "$root" dpkg-query -W valutix >/dev/null 2>&1 || fail "dpkg still knows valutix after the purge"
 while read -r path; do
   if [ -e "$root$path" ] && [ ! -d "$root$path" ]; then
     fail "$path is left after the purge"

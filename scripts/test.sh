@@ -1,26 +1,51 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, checks the C++ files' format, builds everything and runs every test:
+# Sets up a Debian 12 or Debian 13 machine, checks the C++ files' format, builds everything and runs
+# every test:
 #   1. the whole program with warnings as errors, and all its tests (widgets headless, one real X server);
-#      then the whole tree again with Clang, and clang-tidy and clazy over it (scripts/analyse.sh);
-#   2. the core and the companion again under AddressSanitizer and UndefinedBehaviorSanitizer, with a
+#   2. the Debian package: built from a clean copy, lintian, its file list and dependencies, installed
+#      into a fresh root of the machine's release and purged;
+#   3. the whole tree again with Clang, and clang-tidy and clazy over it (scripts/analyse.sh);
+#   4. the core and the companion again under AddressSanitizer and UndefinedBehaviorSanitizer, with a
 #      bounded fuzz run, once on each backend of the extended arithmetic (x87 and MPFR, the latter
 #      built without Qt);
-#   3. the Debian package: built from a clean copy, lintian, its file list and dependencies;
-#   4. the core, the companion and their tests cross-built for arm64, s390x and Windows, under emulation;
-#   5. the window program for Windows, its zip, its installer and its tests under wine, when Qt for
+#   5. the core, the companion and their tests cross-built for arm64, s390x and Windows, under emulation;
+#   6. the window program for Windows, its zip, its installer and its tests under wine, when Qt for
 #      Windows is in the cache or packed in ../shared/cache beside the checkout (scripts/qt-windows.sh
-#      builds it; otherwise one line says it is left out).
+#      builds it; otherwise one line says it is left out);
+#   7. the set-up, the format check and steps 1 and 2 again in a fresh root of the other release
+#      (scripts/test-release.sh): Debian 13 on Debian 12, Debian 12 on Debian 13.
+# With --one-release, the set-up, the format check and steps 1 and 2 only: what depends on the release
+# (compilers, Qt, the tools the tests drive). VALUTIX_JOBS caps the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+one_release=false
+if [ "${1:-}" = --one-release ]; then
+  one_release=true
+fi
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
 
 bash scripts/setup.sh
 bash scripts/check-format.sh
 
-jobs=$(nproc)
+jobs=${VALUTIX_JOBS:-$(nproc)}
+# A run again, and the other release's root (its cache kept in ~/.cache/valutix), rebuilds from ccache.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERROR=ON
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALUTIX_WERROR=ON "${launcher[@]}"
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
+
+deb=$(bash scripts/package.sh)
+$sudo bash scripts/test-package.sh "$deb"
+$one_release && exit 0
+
 bash scripts/analyse.sh "$jobs"
 
 # Once on each backend of the extended arithmetic: the x87's, with Qt reading the user's locale, and
@@ -42,9 +67,6 @@ for backend in X87 MPFR; do
   UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$build" --output-on-failure
 done
 
-# The quick part of the package test; scripts/test-package.sh without --quick also installs it into a fresh root.
-bash scripts/test-package.sh --quick
-
 # The core, the companion and their tests built for arm64 and for the big-endian s390x, run under
 # qemu-user, and for Windows, run under wine: the reference amounts bit for bit on each.
 for target in aarch64-linux-gnu s390x-linux-gnu x86_64-w64-mingw32; do
@@ -52,3 +74,5 @@ for target in aarch64-linux-gnu s390x-linux-gnu x86_64-w64-mingw32; do
 done
 
 bash scripts/test-windows.sh --if-cached
+
+$sudo env VALUTIX_JOBS="$jobs" bash scripts/test-release.sh

@@ -37,10 +37,11 @@ compositor=$(weston_window)
 # the X focus before any program starts lets a program's window keep the focus it gets on mapping.
 xdotool windowfocus --sync "$compositor"
 
-# client_titled TITLE: the connection, as the dump names it, that gave a window this title.
+# client_titled TITLE: the connection, as the dump names it, that gave a window this title: its
+# address, which weston 14 follows with the client's process ("0x... (PID n)"), weston 10 not.
 client_titled() {
-  grep -m 1 -o "client [0-9a-fx]* rq xdg_toplevel@[0-9]*\\.set_title(\"$1\")" "$protocol_log" |
-    cut -d ' ' -f 2 | grep .
+  grep -m 1 -o "client [0-9a-fx]*\( (PID [0-9]*)\)\? rq xdg_toplevel@[0-9]*\\.set_title(\"$1\")" "$protocol_log" |
+    sed 's/^client \(.*\) rq .*$/\1/' | grep .
 }
 
 # focus_is_on CLIENT: whether the keyboard focus went last to one of that connection's windows.

@@ -105,7 +105,7 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            if (run.run_type == Run::RT_Iteration && !Failed(run)) {
                 m_cpuTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
             }
         }
@@ -122,6 +122,16 @@ public:
     }
 
 private:
+    // Google Benchmark 1.8 turned the flag error_occurred into skipped, which also tells why.
+    template <typename R>
+    static bool Failed(const R &run) {
+        if constexpr (requires { run.skipped; }) {
+            return run.skipped != decltype(run.skipped){};
+        } else {
+            return run.error_occurred;
+        }
+    }
+
     std::map<std::string, double> m_cpuTimes;
 };
 

@@ -2,6 +2,7 @@
 // the ratio and the allocations per tick), and building the LED picture of a long strip, the
 // way the label does it beside one QPainter ellipse per LED.
 
+#include "AllocationCount.h"
 #include "LedPicture.h"
 #include "StripRotation.h"
 #include "TScrollingLabel.h"
@@ -9,17 +10,12 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <new>
 #include <vector>
 
 namespace {
-
-std::atomic<long> g_allocations{0};
 
 const QString kCaption =
     QStringLiteral("Valutix v2 - Une réalisation de l'équipe Valutix, été 2024 - ");
@@ -92,7 +88,7 @@ void TickBench(benchmark::State &state) {
     // Whole pixels, as the label places its strip.
     const QPoint at(0, label.height() / 2 - QFontMetrics(MarqueeFont()).height() / 2);
 
-    const long allocationsBefore = g_allocations;
+    const long allocationsBefore = AllocationCount();
     const double start = CpuNanoseconds();
     for (auto _ : state) {
         label.TimerTick();
@@ -100,7 +96,7 @@ void TickBench(benchmark::State &state) {
                          qRound(label.width() * ratio));
         benchmark::ClobberMemory();
     }
-    ReportPerTick(state, start, g_allocations - allocationsBefore, strip);
+    ReportPerTick(state, start, AllocationCount() - allocationsBefore, strip);
 }
 
 // A whole tick on a shown label: the tick asks for a paint, and Qt delivers it through its
@@ -112,13 +108,13 @@ void ShownTickBench(benchmark::State &state) {
     QCoreApplication::processEvents();
     const QImage strip = MarqueeStrip(label);
 
-    const long allocationsBefore = g_allocations;
+    const long allocationsBefore = AllocationCount();
     const double start = CpuNanoseconds();
     for (auto _ : state) {
         label.TimerTick();
         QCoreApplication::sendPostedEvents();
     }
-    ReportPerTick(state, start, g_allocations - allocationsBefore, strip);
+    ReportPerTick(state, start, AllocationCount() - allocationsBefore, strip);
 }
 
 // A text strip 1000 pixels wide and 14 high, about half of it text.
@@ -169,23 +165,6 @@ BENCHMARK(LedPictureBench)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LedPictureByEllipsesBaseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-// Every allocation of the program is counted, Qt's included.
-void *operator new(std::size_t size) {
-    ++g_allocations;
-    if (void *block = std::malloc(size == 0 ? 1 : size)) {
-        return block;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void *block) noexcept {
-    std::free(block);
-}
-
-void operator delete(void *block, std::size_t) noexcept {
-    std::free(block);
-}
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -12,9 +12,15 @@ debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
 
 # Imported once the log is open, so that what Orca logs while it loads goes there too.
-from orca import orca  # noqa: E402
+from orca import orca, settings_manager  # noqa: E402
 
-preferences = orca.getSettingsManager()
-preferences.activate(sys.argv[2])
-sys.path.insert(0, preferences.getPrefsDir())
+# Orca 48 (Debian 13) names in snake case what Orca 43 (Debian 12) named in camel case.
+if hasattr(settings_manager, "get_manager"):
+    preferences = settings_manager.get_manager()
+    preferences.activate(sys.argv[2])
+    sys.path.insert(0, preferences.get_prefs_dir())
+else:
+    preferences = settings_manager.getManager()
+    preferences.activate(sys.argv[2])
+    sys.path.insert(0, preferences.getPrefsDir())
 sys.exit(orca.main())

@@ -57,6 +57,39 @@ hear() {
   echo "heard: $1"
 }
 
+# hear_checked NAME: the radio button NAME, checked, which Orca 48 says in one line and Orca 43 in
+# two.
+hear_checked() {
+  hear "$1"
+  if ! spoken | sed -n "${heard}p" | grep -q -F "$1 sélectionné bouton radio"; then
+    hear -x "sélectionné bouton radio"
+  fi
+}
+
+# press KEYS: presses the keys (ctrl+a) as a person does, who holds them for a moment: they are
+# released once Orca has handled a press of each.
+presses_handled() {
+  grep -a -c -F "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT: " "$log" || true
+}
+presses_handled_reach() { # COUNT
+  [ "$(presses_handled)" -ge "$1" ]
+}
+# Orca 43 gets the keys from the program, which hands each over before it acts on it; Orca 48 gets
+# them from the X server, on its own time.
+orca_version=$(orca --version | grep -o '[0-9]*' | head -n 1)
+press() {
+  if [ "$orca_version" -lt 48 ]; then
+    xdotool key "$1"
+    return
+  fi
+  local keys awaited
+  IFS=+ read -r -a keys <<<"$1"
+  awaited=$(($(presses_handled) + ${#keys[@]}))
+  xdotool keydown "$1"
+  poll --while "$speaker" 30 "Orca to handle the press of $1" presses_handled_reach "$awaited"
+  xdotool keyup "$1"
+}
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus-launcher.log" 2>&1 &
 on_exit end_process "$!"
 poll --while "$!" 20 "the accessibility bus" owned --session org.a11y.Bus
@@ -66,9 +99,13 @@ bus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a1
 on_exit end_process "$!"
 poll --while "$!" 20 "the accessibility registry" owned "--bus=$bus" org.a11y.atspi.Registry
 
-# French messages and role names, in a locale that every system has. Orca, blocked in its event
-# loop, would run its signal handler only at its next event: it is killed outright.
-LC_ALL=C.UTF-8 LANGUAGE=fr /usr/bin/python3 "$here/orca-with-log.py" "$log" "$work/orca" >"$work/orca.out" 2>&1 &
+# French messages and role names: Orca 48 takes the role names from the C library's locale, which
+# knows only the locales generated, so French is generated here, for Orca alone. Orca, blocked in
+# its event loop, would run its signal handler only at its next event: it is killed outright.
+mkdir "$work/locales"
+localedef -i fr_FR -f UTF-8 "$work/locales/fr_FR.UTF-8"
+LOCPATH=$work/locales LC_ALL=fr_FR.UTF-8 LANGUAGE=fr \
+  /usr/bin/python3 "$here/orca-with-log.py" "$log" "$work/orca" >"$work/orca.out" 2>&1 &
 speaker=$!
 on_exit kill -KILL "$speaker"
 # Orca's start, a few seconds on an idle machine, takes half a minute when other work keeps both
@@ -81,7 +118,12 @@ on_exit end_process "$program_pid"
 main=$(main_window --while "$program_pid")
 xdotool windowfocus --sync "$main"
 hear "$main_title"
+# The focused field first: nothing of the directions before it.
 hear "Montant initial"
+if spoken | head -n "$heard" | grep -q -F "Euros vers francs"; then
+  echo "Orca read the directions before the amount field" >&2
+  exit 1
+fi
 
 # The result is spoken while the focus stays in the amount field: Tab goes on to the result.
 xdotool type 100
@@ -97,11 +139,9 @@ hear "Convertir"
 xdotool key Tab
 hear "Effacer"
 xdotool key Tab
-hear "Euros vers francs"
-hear -x "sélectionné bouton radio"
+hear_checked "Euros vers francs"
 xdotool key Down
-hear "Dollars US vers euros"
-hear -x "sélectionné bouton radio"
+hear_checked "Dollars US vers euros"
 
 # Effacer empties the field and says where the focus went.
 xdotool key alt+e
@@ -117,7 +157,7 @@ xdotool key Return
 hear "Montant initial"
 
 # The about window, and its folded history, which Tab still reaches.
-xdotool key ctrl+a
+press ctrl+a
 hear "A propos..."
 hear "Fermer"
 xdotool key Tab
@@ -131,7 +171,7 @@ xdotool key Return
 hear "Montant initial"
 
 # The information window is a window of its own, and its page has a name.
-xdotool key ctrl+i
+press ctrl+i
 hear "Infos Pratiques boîte de dialogue"
 hear "Fermer"
 xdotool key Tab

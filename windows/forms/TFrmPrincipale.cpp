@@ -114,6 +114,9 @@ TFrmPrincipale::TFrmPrincipale(const NumberSeparators &separators, QWidget *pare
     m_ui->EditMontantInitial->installEventFilter(this);
     m_ui->EditMontantInitial->setValidator(new FirstLineOnly(m_ui->EditMontantInitial));
     m_announcer = new ResultAnnouncer(m_ui->GroupBoxResultat);
+    // The field has the focus from the window's first showing on: Qt would otherwise give it
+    // first to the checked direction, which a screen reader reads before the activation moves it.
+    m_ui->EditMontantInitial->setFocus();
 }
 
 TFrmPrincipale::~TFrmPrincipale() = default;

@@ -1,5 +1,6 @@
 #include "WindowSet.h"
 
+#include "AfterKeyRelease.h"
 #include "CloseWhileModal.h"
 #include "FirstPaint.h"
 #include "MinimizeTogether.h"
@@ -12,15 +13,19 @@
 WindowSet::WindowSet(const NumberSeparators &separators)
     : m_principale(std::make_unique<TFrmPrincipale>(separators))
     , m_closeWhileModal(std::make_unique<CloseWhileModal>(m_principale.get())) {
+    // Opened at the key's release, so that a screen reader says the focused "Fermer".
+    auto *afterRelease = new AfterKeyRelease(m_principale.get());
     QObject::connect(m_principale.get(), &TFrmPrincipale::aboutRequested, m_principale.get(),
-                     [this] {
+                     [this, afterRelease] {
                          BuildSecondaryWindows();
-                         m_about->ShowModal();
+                         TFrmAbout *about = m_about.get();
+                         afterRelease->Run(about, [about] { about->ShowModal(); });
                      });
     QObject::connect(m_principale.get(), &TFrmPrincipale::informationRequested, m_principale.get(),
-                     [this] {
+                     [this, afterRelease] {
                          BuildSecondaryWindows();
-                         m_infos->ShowInFront();
+                         TfrmInfos *infos = m_infos.get();
+                         afterRelease->Run(infos, [infos] { infos->ShowInFront(); });
                      });
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 // What a screen reader finds in the accessible tree, read through Qt's accessibility interfaces,
@@ -34,14 +35,30 @@ protected:
             m_entries << "show";
         } else if (event->type() == QEvent::Hide) {
             m_entries << "hide";
-        } else if (event->type() == QEvent::FocusIn) {
-            m_entries << "focus " + qobject_cast<QLineEdit *>(watched)->text();
+        } else if (auto *edit = qobject_cast<QLineEdit *>(watched);
+                   edit != nullptr && event->type() == QEvent::FocusIn) {
+            m_entries << "focus " + edit->text();
         }
         return false;
     }
 
 private:
     QStringList m_entries;
+};
+
+// Closes a window as soon as it has shown, so that a modal one does not hold the test in its loop.
+class CloseOnceShown : public QObject {
+public:
+    explicit CloseOnceShown(QWidget *window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            auto *window = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, window, [window] { window->close(); });
+        }
+        return false;
+    }
 };
 
 QWidget *Window(const QString &key) {
@@ -76,6 +93,8 @@ private slots:
     void clearMovesFocusBeforeEmptying();
     void foldedHistoryDescribed_data();
     void foldedHistoryDescribed();
+    void windowOpensAtTheKeysRelease_data();
+    void windowOpensAtTheKeysRelease();
 
 private:
     void Convert(const QString &amount);
@@ -186,8 +205,13 @@ void TestAccessibility::resultAnnounced() {
 
     EventLog log(announcer);
     Convert("100");
-    QCOMPARE(accessible->text(QAccessible::Name), "655,96 FRF");
-    QVERIFY(!accessible->state().invisible);
+    // Qt 6.8 sends an announcement, which reaches only a screen reader on the bus
+    // (tests/windows/screen-reader.sh hears it); Qt 6.4 shows the notification, named after the
+    // result.
+    if (!kAnnouncementEvent) {
+        QCOMPARE(accessible->text(QAccessible::Name), "655,96 FRF");
+        QVERIFY(!accessible->state().invisible);
+    }
     // Sighted users see nothing of it, and the focus stays in the amount field.
     QCOMPARE(announcer->size(), QSize(0, 0));
     QCOMPARE(QApplication::focusWidget(), Amount());
@@ -198,18 +222,20 @@ void TestAccessibility::resultAnnounced() {
 
     // The same result again appears again, so that it is spoken again.
     Convert("100");
-    QCOMPARE(log.Entries(), QStringList({"show", "hide", "show"}));
+    QCOMPARE(log.Entries(),
+             kAnnouncementEvent ? QStringList() : QStringList({"show", "hide", "show"}));
 }
 
 void TestAccessibility::failedConversionAnnouncesNothing() {
     Convert("100");
+    const QString announced = Accessible(Announcer())->text(QAccessible::Name);
     EventLog log(Announcer());
     auto seen = std::make_shared<DialogSeen>();
     AnswerNextDialog(PressKey(Qt::Key_Return), seen);
     Convert("");
     QVERIFY(seen->shown);
     QCOMPARE(log.Entries(), QStringList());
-    QCOMPARE(Accessible(Announcer())->text(QAccessible::Name), "655,96 FRF");
+    QCOMPARE(Accessible(Announcer())->text(QAccessible::Name), announced);
 }
 
 // A screen reader that sees the field's text change while the field is already focused takes the
@@ -245,6 +271,32 @@ void TestAccessibility::foldedHistoryDescribed() {
     box->setChecked(unfolded);
     QTEST(Accessible(Control(AboutWindow(), "Memo1"))->text(QAccessible::Description),
           "description");
+}
+
+void TestAccessibility::windowOpensAtTheKeysRelease_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("about, Ctrl+A") << "about" << Qt::Key_A;
+    QTest::newRow("information, Ctrl+I") << "information" << Qt::Key_I;
+}
+
+// A screen reader handles the key press on its own time: the window, and its focused "Fermer",
+// come with the release.
+void TestAccessibility::windowOpensAtTheKeysRelease() {
+    QFETCH(QString, window);
+    QFETCH(Qt::Key, key);
+    QWidget *opened = Window(window);
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+    QWindow *keyboard = MainWindow()->windowHandle();
+
+    EventLog log(opened);
+    CloseOnceShown closer(opened);
+    QTest::keyPress(keyboard, key, Qt::ControlModifier);
+    const QStringList atPress = log.Entries();
+    QTest::keyRelease(keyboard, key, Qt::ControlModifier);
+    QCOMPARE(atPress, QStringList());
+    QTRY_COMPARE(log.Entries(), QStringList({"show", "hide"}));
 }
 
 int main(int argc, char **argv) {

@@ -59,17 +59,19 @@ void TestMonitors::infosFollowsTheActiveWindow_data() {
 void TestMonitors::infosFollowsTheActiveWindow() {
     QFETCH(QPoint, mainCorner);
     ActivateMainAt(mainCorner);
-    emit MainWindow()->informationRequested();
+    TFrmPrincipale *principale = MainWindow();
+    emit principale->informationRequested();
     QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
     QTEST(InfosWindow()->pos(), "infosCorner");
 }
 
 // Only a hidden window moves: raising a visible one leaves it where the user put it.
 void TestMonitors::visibleInfosStaysWhereItIs() {
-    emit MainWindow()->informationRequested();
+    TFrmPrincipale *principale = MainWindow();
+    emit principale->informationRequested();
     QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
     ActivateMainAt(QPoint(1100, 50));
-    emit MainWindow()->informationRequested();
+    emit principale->informationRequested();
     QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
     QCOMPARE(InfosWindow()->pos(), QPoint(280, 152));
 }
@@ -82,7 +84,8 @@ void TestMonitors::aboutFollowsTheActiveWindow() {
         aboutCorner = AboutWindow()->pos();
         AboutWindow()->close();
     });
-    emit MainWindow()->aboutRequested();
+    TFrmPrincipale *principale = MainWindow();
+    emit principale->aboutRequested();
     QCOMPARE(aboutCorner, QPoint(1024 + 308, 147));
 }
 

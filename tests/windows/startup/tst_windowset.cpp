@@ -435,18 +435,17 @@ void TestWindowSet::otherWindowsTakeNoInputWhileAboutShown() {
     CommandCounter commands(MainWindow());
     bool noCommand = false;
     bool aboutStillOnTop = false;
-    QVERIFY(
-        AboutShownBy([] { AboutWindow()->ShowModal(); },
-                     [&] {
-                         ClickThroughWindowSystem(Control(MainWindow(), "BtnConvertir"));
-                         ClickThroughWindowSystem(Control(MainWindow(), "BtnInfos"));
-                         for (const Qt::Key key : {Qt::Key_C, Qt::Key_I, Qt::Key_Q, Qt::Key_A}) {
-                             KeyThroughWindowSystem(MainWindow(), key, Qt::ControlModifier);
-                         }
-                         KeyThroughWindowSystem(MainWindow(), Qt::Key_C, Qt::AltModifier);
-                         noCommand = commands.NoneComes();
-                         aboutStillOnTop = QApplication::activeModalWidget() == AboutWindow();
-                     }));
+    const auto commandsWhileShown = [&] {
+        ClickThroughWindowSystem(Control(MainWindow(), "BtnConvertir"));
+        ClickThroughWindowSystem(Control(MainWindow(), "BtnInfos"));
+        for (const Qt::Key key : {Qt::Key_C, Qt::Key_I, Qt::Key_Q, Qt::Key_A}) {
+            KeyThroughWindowSystem(MainWindow(), key, Qt::ControlModifier);
+        }
+        KeyThroughWindowSystem(MainWindow(), Qt::Key_C, Qt::AltModifier);
+        noCommand = commands.NoneComes();
+        aboutStillOnTop = QApplication::activeModalWidget() == AboutWindow();
+    };
+    QVERIFY(AboutShownBy([] { AboutWindow()->ShowModal(); }, commandsWhileShown));
     QVERIFY(noCommand);
     QVERIFY(aboutStillOnTop); // no dialog opened
     QCOMPARE(Result()->text(), "");
