@@ -48,6 +48,8 @@ private:
 
 // Closes a window as soon as it has shown, so that a modal one does not hold the test in its loop.
 class CloseOnceShown : public QObject {
+    Q_OBJECT
+
 public:
     explicit CloseOnceShown(QWidget *window) { window->installEventFilter(this); }
 
@@ -293,9 +295,8 @@ void TestAccessibility::windowOpensAtTheKeysRelease() {
     EventLog log(opened);
     CloseOnceShown closer(opened);
     QTest::keyPress(keyboard, key, Qt::ControlModifier);
-    const QStringList atPress = log.Entries();
+    QCOMPARE(log.Entries(), QStringList());
     QTest::keyRelease(keyboard, key, Qt::ControlModifier);
-    QCOMPARE(atPress, QStringList());
     QTRY_COMPARE(log.Entries(), QStringList({"show", "hide"}));
 }
 
