@@ -194,6 +194,26 @@ QStringList RunStart(const QStringList &environment, const QStringList &argument
     return QString::fromUtf8(child.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
 }
 
+// The styles every window is drawn in here, and the faces that may stand for the layouts' own: on
+// Windows, wine's faces are the system's own.
+QStringList FittedStyles() {
+    QStringList styles{"Fusion", "Windows"};
+#ifndef Q_OS_WIN
+    styles << "Adwaita"
+           << "Adwaita-Dark";
+#endif
+    return styles;
+}
+
+QStringList FittedFaces() {
+    QStringList faces{"desktop's"};
+#ifndef Q_OS_WIN
+    faces << "wine's Tahoma"
+          << "wine's MS Sans Serif";
+#endif
+    return faces;
+}
+
 } // namespace
 
 class TestStyles : public QObject {
@@ -432,17 +452,8 @@ void TestStyles::contrast() {
 void TestStyles::textsFitFaces_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("faces");
-    QStringList styles{"Fusion", "Windows"};
-    QStringList faces{"desktop's"};
-#ifndef Q_OS_WIN
-    styles << "Adwaita"
-           << "Adwaita-Dark";
-    // On Windows, wine's faces are the system's own.
-    faces << "wine's Tahoma"
-          << "wine's MS Sans Serif";
-#endif
-    for (const QString &face : faces) {
-        for (const QString &style : styles) {
+    for (const QString &face : FittedFaces()) {
+        for (const QString &style : FittedStyles()) {
             QTest::addRow("%s, %s faces", qPrintable(style), qPrintable(face)) << style << face;
         }
     }
@@ -534,21 +545,13 @@ void TestStyles::longResultsShowWhole_data() {
     QTest::addColumn<QString>("faces");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("result");
-    QStringList styles{"Fusion", "Windows"};
-    QStringList faces{"desktop's"};
-#ifndef Q_OS_WIN
-    styles << "Adwaita"
-           << "Adwaita-Dark";
-    faces << "wine's Tahoma"
-          << "wine's MS Sans Serif";
-#endif
     // Euros to francs: the two longest forms the display rules write, and the cases first seen cut.
     const QList<std::pair<QString, QString>> results{{"-1355085", "-8 888 775,00"},
                                                      {"-2,7E307", "-1,771084E308"},
                                                      {"500000", "3 279 785,00"},
                                                      {"-200000", "-1 311 914,00"}};
-    for (const QString &face : faces) {
-        for (const QString &style : styles) {
+    for (const QString &face : FittedFaces()) {
+        for (const QString &style : FittedStyles()) {
             for (const auto &[amount, result] : results) {
                 QTest::addRow("%s, %s faces, %s", qPrintable(style), qPrintable(face),
                               qPrintable(result))
