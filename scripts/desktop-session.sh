@@ -44,10 +44,16 @@ gnome_eval() {
 }
 
 # kwin_eval EXPRESSION: what KWin's scripting gives for the JavaScript EXPRESSION, as JSON; fails if
-# KWin does not answer in 10 s. The answer comes through KWin's log.
+# KWin does not answer in 10 s. The answer comes through KWin's log. The expression has windows(),
+# active() and activate(WINDOW) at hand, the same on KWin 5 and on KWin 6, which renamed its clients
+# windows (clientList, activeClient).
+kwin_api='const kwin6 = typeof workspace.windowList === "function";
+const windows = () => kwin6 ? workspace.windowList() : workspace.clientList();
+const active = () => kwin6 ? workspace.activeWindow : workspace.activeClient;
+const activate = w => { if (kwin6) workspace.activeWindow = w; else workspace.activeClient = w; return w; };'
 kwin_eval() {
   local name=valutix-question-${EPOCHREALTIME/[.,]/}
-  printf 'print("%s " + JSON.stringify(%s));\n' "$name" "$1" >"$work/$name.js"
+  printf '%s\nprint("%s " + JSON.stringify(%s));\n' "$kwin_api" "$name" "$1" >"$work/$name.js"
   gdbus call --session --dest org.kde.KWin --object-path /Scripting \
     --method org.kde.kwin.Scripting.loadScript "$work/$name.js" "$name" >/dev/null &&
     gdbus call --session --dest org.kde.KWin --object-path /Scripting \
@@ -67,7 +73,7 @@ desktop_close() {
     gnome_eval "global.display.list_all_windows().filter(w => w.get_title() == '$2')
       .forEach(w => w.delete(global.get_current_time()))" >/dev/null
     ;;
-  kwin*) kwin_eval "workspace.clientList().filter(function (c) { return c.caption == '$2'; })
+  kwin*) kwin_eval "windows().filter(function (c) { return c.caption == '$2'; })
       .map(function (c) { c.closeWindow(); return c.caption; })" >/dev/null ;;
   *) wmctrl -i -c "$1" ;;
   esac

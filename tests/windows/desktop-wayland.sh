@@ -43,7 +43,7 @@ shell() {
 }
 # kwin CODE: what KWin answers, with window() at hand.
 kwin() {
-  kwin_eval "(function () { const window = title => workspace.clientList().find(c => c.caption == title);
+  kwin_eval "(function () { const window = title => windows().find(c => c.caption == title);
     return $1; })()"
 }
 # ask GNOME_CODE KWIN_CODE: the compositor's answer.
@@ -84,7 +84,7 @@ fi
 keys Shift_L
 focused() {
   [ "$(ask "global.display.focus_window && global.display.focus_window.get_title()" \
-    "workspace.activeClient && workspace.activeClient.caption")" = "\"$1\"" ]
+    "active() && active().caption")" = "\"$1\"" ]
 }
 # close_ends_program WHAT: the compositor's close on the main window, then status 0.
 close_ends_program() {
@@ -125,7 +125,7 @@ await shows 'A propos...' || fail "Ctrl+A opened no about window"
   "window('A propos...').transientFor && window('A propos...').transientFor.caption")" = "\"$main_title\"" ] ||
   fail "the about window is not the main window's child"
 ask "window('$main_title').activate(global.get_current_time()); true" \
-  "(workspace.activeClient = window('$main_title')) != null" >/dev/null
+  "activate(window('$main_title')) != null" >/dev/null
 about_on_top() {
   [ "$(ask "global.display.sort_windows_by_stacking([window('$main_title'),
     window('A propos...')]).pop().get_title()" \

@@ -73,8 +73,8 @@ listed() {
   gnome-shell-*:switcher)
     gnome_eval 'global.display.get_tab_list(imports.gi.Meta.TabList.NORMAL, null).map(w => w.get_title())'
     ;;
-  kwin*:taskbar) kwin_eval 'workspace.clientList().filter(c => !c.skipTaskbar).map(c => c.caption)' ;;
-  kwin*:switcher) kwin_eval 'workspace.clientList().filter(c => !c.skipSwitcher).map(c => c.caption)' ;;
+  kwin*:taskbar) kwin_eval 'windows().filter(c => !c.skipTaskbar).map(c => c.caption)' ;;
+  kwin*:switcher) kwin_eval 'windows().filter(c => !c.skipSwitcher).map(c => c.caption)' ;;
   *:taskbar)
     for id in $(root_list _NET_CLIENT_LIST); do
       atoms "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
