@@ -4,7 +4,8 @@
 #   poll         waits for a condition, bounded in time, and gives up at once when the program it
 #                waits on has ended;
 #   main_window  waits for the program's main window on the X server and prints its id (and
-#                viewable, gone and clipboard_holds tell what the screen and the clipboard hold);
+#                viewable, windows_titled, gone and clipboard_holds tell what the screen and the
+#                clipboard hold);
 #   on_exit      adds a command to those the script runs when it exits, so that each sourced
 #                session and the script itself end what they started, in the reverse order.
 # A wait is always for a condition, checked every 50 ms: never a fixed sleep, which a loaded
@@ -60,8 +61,18 @@ poll() {
 # while there is none. A window that exists but is not yet viewable cannot take the focus (BadMatch).
 viewable_id=""
 viewable() {
-  viewable_id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  viewable_id=$(windows_titled "$1" --onlyvisible | head -n 1)
   [ -n "$viewable_id" ] && echo "$viewable_id"
+}
+
+# windows_titled TITLE [XDOTOOL-OPTION...]: the ids of the windows titled TITLE, one a line. mutter 44
+# and later draws X11 frames in a client of its own, whose frame windows bear the title of the
+# window they frame: those are not the window.
+windows_titled() {
+  local id
+  for id in $(xdotool search "${@:2}" --name "^$1\$" 2>/dev/null); do
+    xprop -id "$id" _MUTTER_FRAME_FOR 2>/dev/null | grep -q 'window id' || echo "$id"
+  done
 }
 
 # wm_ready: whether a window manager has announced itself on the X server's root window.

@@ -290,7 +290,7 @@ fi
 # Started with the X toolkit's -iconic, in either spelling: the main window minimized, no secondary
 # window mapped.
 started_iconic() {
-  main=$(xdotool search --name "^$main_title\$" | head -n 1) && [ -n "$main" ] && minimized "$main"
+  main=$(windows_titled "$main_title" | head -n 1) && [ -n "$main" ] && minimized "$main"
 }
 for iconic in -iconic --iconic; do
   start_program "$iconic"
