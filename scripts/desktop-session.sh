@@ -127,7 +127,8 @@ start_desktop() {
     desktop_log=$work/wm.log
     session_environment
     case $desktop in
-    xfwm4 | kwin_x11) window_manager "$desktop" --replace ;;
+    xfwm4) window_manager "$desktop" --replace ;;
+    kwin_x11) kwin_x11_shortcuts && window_manager "$desktop" --replace ;;
     mutter) window_manager mutter --x11 --replace ;;
     gnome-shell-x11)
       window_manager gnome_shell --x11 --replace &&
@@ -137,6 +138,19 @@ start_desktop() {
     esac
     ;;
   esac
+}
+
+# kwin_x11_shortcuts: the global shortcuts KWin takes on X11 (Alt+F4 among them), before it starts.
+# Plasma 5's service is one the bus starts when KWin asks; Plasma 6's daemon is one the session
+# starts, as its autostart entry says.
+kwin_x11_shortcuts() {
+  local entry=/etc/xdg/autostart/kglobalacceld.desktop pid
+  [ -e "$entry" ] || return 0
+  $(sed -n 's/^Exec=//p' "$entry") >"$work/shortcuts.log" 2>&1 &
+  pid=$!
+  on_exit end_process "$pid"
+  poll --while "$pid" 20 "the global shortcuts' daemon" gdbus call --session --dest org.freedesktop.DBus \
+    --object-path /org/freedesktop/DBus --method org.freedesktop.DBus.GetNameOwner org.kde.kglobalaccel
 }
 
 # start_wayland_desktop: the compositor, headless, on a virtual screen of 1280 x 800, with XWayland.

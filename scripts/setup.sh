@@ -5,13 +5,13 @@
 # the package for ARCH needs (scripts/package.sh --arch).
 set -euo pipefail
 
-# The one thing the two releases name otherwise: the packages that carry LLVM's version (Debian 12's
-# clang is 14, Debian 13's 19).
+# What the two releases name otherwise: the packages that carry LLVM's version (Debian 12's clang is
+# 14, Debian 13's 19), and KWin's global shortcuts on X11 (Plasma 6 made them a daemon of their own).
 # shellcheck source=/dev/null
 . /etc/os-release
 case "${VERSION_CODENAME:-}" in
-  bookworm) llvm=14 ;;
-  trixie) llvm=19 ;;
+  bookworm) llvm=14 shortcuts=libkf5globalaccel-bin ;;
+  trixie) llvm=19 shortcuts=kglobalacceld ;;
   *)
     echo "setup.sh: made for Debian 12 (bookworm) and Debian 13 (trixie), not ${PRETTY_NAME:-this system}" >&2
     exit 1
@@ -39,7 +39,7 @@ packages=(
   weston qt6-wayland wl-clipboard
   # the desktops users run, headless: Xfce's, Plasma's and GNOME's window managers on X11, GNOME
   # Shell and KWin on Wayland with XWayland; KWin draws no frame without its Breeze decoration
-  xfwm4 kwin-x11 kwin-wayland kwin-style-breeze mutter gnome-shell xwayland
+  xfwm4 kwin-x11 kwin-wayland kwin-style-breeze mutter gnome-shell xwayland "$shortcuts"
   # the test's keys into KWin on Wayland, through its fake-input protocol
   plasma-wayland-protocols libwayland-dev libwayland-bin
   # closes windows the way a taskbar does (_NET_CLOSE_WINDOW), for the window-manager tests
