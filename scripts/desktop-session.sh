@@ -161,6 +161,9 @@ start_wayland_desktop() {
   local log=$desktop_log pid
   case $desktop in
   gnome-shell-wayland)
+    # mutter 48 makes no X sockets' folder of its own, which a system's boot makes (a fresh /tmp
+    # has none until an X server runs).
+    [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
     gnome_shell --headless --wayland --wayland-display "$WAYLAND_DISPLAY" \
       --virtual-monitor 1280x800 >"$log" 2>&1 &
     pid=$!

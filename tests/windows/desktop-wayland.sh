@@ -107,14 +107,32 @@ icon_shown() {
   gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
     --method org.gnome.Shell.Screenshot.Screenshot false false "$work/screen.png" >/dev/null
   counts=$(convert "$work/screen.png" -crop "22x22+${corner/,/+}" +repage -alpha off -depth 8 txt:- |
-    awk 'NR > 1 { n[$3]++ } END { printf "%d %d %d", n["#C0C0C0"], n["#FF0000"], NR - 1 }')
-  read -r grey red all <<<"$counts"
-  icon_seen="$grey light grey, $red red of $all pixels at $corner"
+    awk 'NR > 1 { colours += !n[$3]++ } END { printf "%d %d %d %d", n["#C0C0C0"], n["#FF0000"], NR - 1, colours }')
+  read -r grey red all colours <<<"$counts"
+  icon_seen="$grey light grey, $red red of $all pixels in $colours colours at $corner"
   [ "$all" = 484 ] && [ $((grey + red)) = 484 ] && [ "$red" -ge 80 ] && [ "$red" -le 125 ]
+}
+# plain_title_bar: the same square, drawn in one colour, the title bar's alone.
+plain_title_bar() {
+  ! icon_shown && [ "$all" = 484 ] && [ "$colours" = 1 ]
+}
+# The title bar Qt draws in GNOME Shell: from Qt 6.8 on, its Adwaita decoration where installed,
+# which follows GNOME's own title bars and shows no icon; before, or without it, Qt's own, with
+# the program's icon at its left.
+qt_title_bar() {
+  if [ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS)/wayland-decoration-client/libadwaita.so" ]; then
+    echo adwaita
+  else
+    echo bradient
+  fi
 }
 icon_seen="nothing"
 if [ "$desktop" = gnome-shell-wayland ]; then
-  await icon_shown || fail "no program icon in the title bar: $icon_seen"
+  if [ "$(qt_title_bar)" = bradient ]; then
+    await icon_shown || fail "no program icon in the title bar: $icon_seen"
+  else
+    await plain_title_bar || fail "not GNOME's plain title bar: $icon_seen"
+  fi
 fi
 
 # The about window: the main window's child, above it also when the main window is activated.
