@@ -144,9 +144,10 @@ start_desktop() {
 # Plasma 5's service is one the bus starts when KWin asks; Plasma 6's daemon is one the session
 # starts, as its autostart entry says.
 kwin_x11_shortcuts() {
-  local entry=/etc/xdg/autostart/kglobalacceld.desktop pid
+  local entry=/etc/xdg/autostart/kglobalacceld.desktop command pid
   [ -e "$entry" ] || return 0
-  $(sed -n 's/^Exec=//p' "$entry") >"$work/shortcuts.log" 2>&1 &
+  read -r -a command <<<"$(sed -n 's/^Exec=//p' "$entry")"
+  "${command[@]}" >"$work/shortcuts.log" 2>&1 &
   pid=$!
   on_exit end_process "$pid"
   poll --while "$pid" 20 "the global shortcuts' daemon" gdbus call --session --dest org.freedesktop.DBus \
