@@ -42,10 +42,14 @@ root_list() {
     printf '%d\n' "$id"
   done
 }
+# frame_extents ID: the frame's left, right, top and bottom widths.
+frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//' | tr -d ','
+}
 # corner ID: the outer top-left corner, frame included, as "X,Y".
 corner() {
   local extents x y
-  read -r -a extents <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//' | tr -d ',')"
+  read -r -a extents <<<"$(frame_extents "$1")"
   x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $4 }')
   y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $4 }')
   echo "$((x - extents[0])),$((y - extents[2]))"
@@ -56,7 +60,7 @@ framed() {
 # size ID: the outer width and height, frame included, as "W H".
 size() {
   local extents w h
-  read -r -a extents <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//' | tr -d ',')"
+  read -r -a extents <<<"$(frame_extents "$1")"
   w=$(xwininfo -id "$1" | awk '/^ *Width:/ { print $2 }')
   h=$(xwininfo -id "$1" | awk '/^ *Height:/ { print $2 }')
   echo "$((w + extents[0] + extents[1])) $((h + extents[2] + extents[3]))"

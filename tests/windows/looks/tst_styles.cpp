@@ -20,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QtTest>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -132,6 +133,19 @@ void VerifyCaptionsFit(QWidget *window) {
             layout->blockBoundingRect(block);
             QVERIFY2(block.layout()->lineCount() == 1,
                      qPrintable(memo->objectName() + " wraps \"" + block.text() + "\""));
+        }
+    }
+}
+
+// Shows each window and checks its captions as VerifyCaptionsFit does, stopping at the first that
+// fails.
+void VerifyWindowsCaptionsFit(std::initializer_list<QWidget *> windows) {
+    for (QWidget *window : windows) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        VerifyCaptionsFit(window);
+        if (QTest::currentTestFailed()) {
+            return;
         }
     }
 }
@@ -383,14 +397,9 @@ void TestStyles::captionsFit() {
     TFrmPrincipale principale(Separators());
     TFrmAbout about;
     TfrmInfos infos;
-    for (QWidget *window : {static_cast<QWidget *>(&principale), static_cast<QWidget *>(&about),
-                            static_cast<QWidget *>(&infos)}) {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        VerifyCaptionsFit(window);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
+    VerifyWindowsCaptionsFit({&principale, &about, &infos});
+    if (QTest::currentTestFailed()) {
+        return;
     }
     QCOMPARE(principale.centralWidget()->height(), 283);
 #ifdef Q_OS_WIN
@@ -471,15 +480,7 @@ void TestStyles::textsFitFaces() {
     TFrmPrincipale principale(Separators());
     TFrmAbout about;
     TfrmInfos infos;
-    for (QWidget *window : {static_cast<QWidget *>(&principale), static_cast<QWidget *>(&about),
-                            static_cast<QWidget *>(&infos)}) {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        VerifyCaptionsFit(window);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-    }
+    VerifyWindowsCaptionsFit({&principale, &about, &infos});
 }
 
 void TestStyles::widenedControlMovesAndGrows_data() {
