@@ -23,7 +23,7 @@ packages=(
   # the extended arithmetic in software (VALUTIX_EXTENDED=MPFR), and the locales the companion's
   # tests generate for a build without Qt
   libmpfr-dev locales
-  qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6test6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang "libclang-rt-$llvm-dev" "libfuzzer-$llvm-dev" clang-format
   # the analysers (scripts/analyse.sh)

@@ -86,28 +86,10 @@ focused() {
   [ "$(ask "global.display.focus_window && global.display.focus_window.get_title()" \
     "active() && active().caption")" = "\"$1\"" ]
 }
-# Qt 6.8's Wayland plugin hands the compositor's close to Qt's own close handling, which drops it
-# for a window that a modal one blocks (Qt 6.4's plugin closed the window itself): there the program
-# does not yet end on that close. A known fault of the program on Qt 6.8, said in the output each
-# run; once it is mended the check fails, so that this exception goes with it.
-qt_version=$(qtpaths6 --qt-version)
-known_fault=false
-if dpkg --compare-versions "$qt_version" ge 6.8; then
-  known_fault=true
-fi
 # close_ends_program WHAT: the compositor's close on the main window, then status 0.
 close_ends_program() {
   local status=0
   desktop_close "" "$main_title"
-  if $known_fault; then
-    if poll 20 "the program to end" ended "$program_pid"; then
-      fail "the program ended on $1: the known fault on Qt $qt_version is mended, drop known_fault"
-    fi
-    echo "KNOWN FAULT on Qt $qt_version, natively on Wayland: the program did not end on $1" >&2
-    kill "$program_pid"
-    wait "$program_pid" || true
-    return
-  fi
   poll 20 "the program to end" ended "$program_pid" || fail "the program did not end on $1"
   wait "$program_pid" || status=$?
   [ "$status" = 0 ] || fail "exit status $status on $1"
@@ -179,4 +161,4 @@ await focused "$main_title" || fail "the main window did not get the focus again
 keys Control_L q
 await shows Confirm || fail "Ctrl+Q asked no question"
 close_ends_program "the compositor's close while the quit question is open"
-echo "$desktop, natively: the about window's parent, the close while modal$($known_fault && echo " (its known fault on Qt $qt_version)") (and in GNOME Shell Qt's title bar) as expected"
+echo "$desktop, natively: the about window's parent, the close while modal (and in GNOME Shell Qt's title bar) as expected"
