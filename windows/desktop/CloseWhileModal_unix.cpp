@@ -36,6 +36,7 @@ private:
 };
 
 CloseWhileModal::CloseWhileModal(QWidget *mainWindow)
-    : m_watch(std::make_unique<Watch>(mainWindow)) {}
+    : m_watch(std::make_unique<Watch>(mainWindow)) {
+}
 
 CloseWhileModal::~CloseWhileModal() = default;

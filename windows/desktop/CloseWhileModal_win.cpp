@@ -11,9 +11,7 @@ public:
         : m_mainWindow(mainWindow) {
         qApp->installNativeEventFilter(this);
     }
-    ~Watch() override {
-        qApp->removeNativeEventFilter(this);
-    }
+    ~Watch() override { qApp->removeNativeEventFilter(this); }
     Watch(const Watch &) = delete;
     Watch &operator=(const Watch &) = delete;
 
@@ -25,8 +23,8 @@ public:
         // The close box, Alt+F4 and the system menu's or the taskbar entry's Close come as the
         // system command SC_CLOSE, which does not become WM_CLOSE while a modal window blocks
         // this one.
-        const bool close = request->message == WM_CLOSE ||
-                           (request->message == WM_SYSCOMMAND && (request->wParam & 0xFFF0) == SC_CLOSE);
+        const bool close = request->message == WM_CLOSE || (request->message == WM_SYSCOMMAND &&
+                                                            (request->wParam & 0xFFF0) == SC_CLOSE);
         if (!close || request->hwnd != reinterpret_cast<HWND>(m_mainWindow->internalWinId())) {
             return false;
         }
@@ -39,6 +37,7 @@ private:
 };
 
 CloseWhileModal::CloseWhileModal(QWidget *mainWindow)
-    : m_watch(std::make_unique<Watch>(mainWindow)) {}
+    : m_watch(std::make_unique<Watch>(mainWindow)) {
+}
 
 CloseWhileModal::~CloseWhileModal() = default;
