@@ -48,8 +48,17 @@ from_binaries=$(objdump -p "$unpacked"/usr/bin/* | awk '/NEEDED/ {print $2}' | s
     # With merged /usr, dpkg knows a library under one of its two names.
     { dpkg -S "$path" 2>/dev/null || dpkg -S "/usr$path"; } | cut -d: -f1
   done | sort -u)
+# The window program reads Qt's private interface, so dpkg-shlibdeps also pins the Qt it was built
+# against, by the virtual package its Qt libraries provide for that (qt6-base-abi on Debian 12,
+# qt6-base-private-abi on Debian 13).
+# shellcheck disable=SC2086 # one package name a word
+qt_abi=$(dpkg-query -W -f='${Provides}\n' $from_binaries | tr ',' '\n' |
+  sed -n 's/^ *\(qt6-base[a-z-]*-abi\) (= \(.*\))$/\1 (= \2)/p' | sort -u)
+[ "$(echo "$qt_abi" | wc -l)" = 1 ] || fail "the Qt libraries provide no single ABI package: '$qt_abi'"
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//' | grep -qxF "$qt_abi" ||
+  fail "Depends does not pin the Qt the program was built against, '$qt_abi'"
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | awk '{print $1}' | sort -u)
-expected=$(printf '%s\nfonts-liberation2\n' "$from_binaries" | sort -u)
+expected=$(printf '%s\nfonts-liberation2\n%s\n' "$from_binaries" "${qt_abi%% *}" | sort -u)
 [ "$depends" = "$expected" ] ||
   fail "Depends is '$(echo $depends)', the binaries and fonts need '$(echo $expected)'"
 # No run path: a program would otherwise search its own directory for every library before the
