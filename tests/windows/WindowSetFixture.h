@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Control.h"
 #include "DialogDriver.h"
 #include "NumberSeparators.h"
 #include "TFrmAbout.h"
@@ -7,6 +8,7 @@
 #include "TfrmInfos.h"
 #include "WindowSet.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <memory>
@@ -40,13 +42,21 @@ public:
     // Builds the windows without showing any.
     void Build() { m_windows = std::make_unique<WindowSet>(m_separators); }
 
-    // Builds the windows, shows the main window and waits until it is active and the two others
-    // are built behind it.
+    // Builds the windows, shows the main window and waits until it is active.
     void Start() {
         Build();
         m_windows->ShowMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
-        QVERIFY(QTest::qWaitFor([] { return InfosWindow() != nullptr; }));
+    }
+
+    // The about and information windows as the first command for either builds them: the
+    // information window is opened by its menu item, then hidden again, and the main window is
+    // active once more.
+    static void BuildOthers() {
+        Control<QAction>(MainWindow(), "InfosPratiques1")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
+        InfosWindow()->hide();
+        QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
     }
 
     // Drops the dialog answers still waiting, then destroys the windows.

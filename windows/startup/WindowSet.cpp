@@ -2,7 +2,6 @@
 
 #include "AfterKeyRelease.h"
 #include "CloseWhileModal.h"
-#include "FirstPaint.h"
 #include "MinimizeTogether.h"
 #include "TFrmAbout.h"
 #include "TFrmPrincipale.h"
@@ -48,10 +47,6 @@ void WindowSet::ShowMainWindow(ShowCommand command) {
         m_principale->showMaximized();
         break;
     }
-    // The first picture needs none of the other windows: they wait behind it. Started minimized,
-    // the window paints when it is restored, or a command builds them first.
-    QObject::connect(new FirstPaint(m_principale.get()), &FirstPaint::painted, m_principale.get(),
-                     [this] { BuildSecondaryWindows(); });
 }
 
 void WindowSet::BuildSecondaryWindows() {

@@ -10,13 +10,13 @@ class TFrmAbout;
 class TFrmPrincipale;
 class TfrmInfos;
 
-// The program's windows, the one instance of each, created in a fixed order at start-up and
-// destroyed last created first once the message loop has ended. The set answers the main window's
-// requests for the two others, so that no window reaches another, and keeps the relations that
-// the desktop sees: one taskbar entry, the program minimized as a whole, a close request to the
-// main window that ends the program even while a modal window is open. The about and information
-// windows are built once the main window has painted, or by the first request for either if that
-// comes sooner.
+// The program's windows, the one instance of each, created in a fixed order and destroyed last
+// created first once the message loop has ended. The set answers the main window's requests for
+// the two others, so that no window reaches another, and keeps the relations that the desktop
+// sees: one taskbar entry, the program minimized as a whole, a close request to the main window
+// that ends the program even while a modal window is open. The main window is built at start-up;
+// the about and information windows, which most runs never open, by the first request for either
+// (a few milliseconds, which start-up and its memory are spared).
 class WindowSet {
 public:
     // The main window reads and writes amounts with these separators, which must outlive it.

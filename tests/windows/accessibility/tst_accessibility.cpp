@@ -165,6 +165,7 @@ void TestAccessibility::namesAndRoles_data() {
 void TestAccessibility::namesAndRoles() {
     QFETCH(QString, window);
     QFETCH(QString, control);
+    WindowSetFixture::BuildOthers();
     QWidget *widget = control.isEmpty() ? Window(window) : Control(Window(window), control);
     QVERIFY(widget != nullptr);
     QAccessibleInterface *accessible = Accessible(widget);
@@ -182,6 +183,7 @@ void TestAccessibility::states() {
     QVERIFY(Accessible(Amount())->state().focused);
     QVERIFY(!Accessible(Amount())->state().readOnly);
     QVERIFY(Accessible(Control(MainWindow(), "EditMontantConverti2"))->state().readOnly);
+    WindowSetFixture::BuildOthers();
     QVERIFY(Accessible(Control(AboutWindow(), "Memo1"))->state().readOnly);
     QVERIFY(Accessible(Control(InfosWindow(), "MemoInfos"))->state().readOnly);
     QVERIFY(!Accessible(Control(AboutWindow(), "CheckBox1"))->state().checked);
@@ -264,6 +266,7 @@ void TestAccessibility::foldedHistoryDescribed_data() {
 
 void TestAccessibility::foldedHistoryDescribed() {
     QFETCH(bool, unfolded);
+    WindowSetFixture::BuildOthers();
     auto *box = Control<QCheckBox>(AboutWindow(), "CheckBox1");
     box->setChecked(unfolded);
     QTEST(Accessible(Control(AboutWindow(), "Memo1"))->text(QAccessible::Description),
@@ -288,14 +291,16 @@ void TestAccessibility::windowOpensAtTheKeysRelease_data() {
 void TestAccessibility::windowOpensAtTheKeysRelease() {
     QFETCH(QString, window);
     QFETCH(Qt::Key, key);
-    QWidget *opened = Window(window);
     QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
     QWindow *keyboard = MainWindow()->windowHandle();
 
+    // The press builds the window, which the release shows.
+    QTest::keyPress(keyboard, key, Qt::ControlModifier);
+    QWidget *opened = Window(window);
+    QVERIFY(opened != nullptr);
+    QVERIFY(!opened->isVisible());
     EventLog log(opened);
     CloseOnceShown closer(opened);
-    QTest::keyPress(keyboard, key, Qt::ControlModifier);
-    QCOMPARE(log.Entries(), QStringList());
     QTest::keyRelease(keyboard, key, Qt::ControlModifier);
     QTRY_COMPARE(log.Entries(), QStringList({"show", "hide"}));
 }

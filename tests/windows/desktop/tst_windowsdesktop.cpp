@@ -180,8 +180,6 @@ void TestWindowsDesktop::init() {
     m_windows = std::make_unique<WindowSet>(m_application.Separators());
     m_windows->ShowMainWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
-    // The two others are built once the main window is painted.
-    QVERIFY(QTest::qWaitFor([] { return AboutWindow() != nullptr && InfosWindow() != nullptr; }));
 }
 
 void TestWindowsDesktop::cleanup() {
@@ -339,6 +337,7 @@ void TestWindowsDesktop::frames_data() {
 void TestWindowsDesktop::frames() {
     QFETCH(QString, window);
     QFETCH(bool, sizeable);
+    WindowSetFixture::BuildOthers();
     const QWidget *widget = window == "main"    ? static_cast<QWidget *>(MainWindow())
                             : window == "about" ? static_cast<QWidget *>(AboutWindow())
                                                 : static_cast<QWidget *>(InfosWindow());

@@ -136,7 +136,7 @@ QImage OnScreen(QWidget *control) {
 
 // A transient window counts as active while the window it stands for is: wait for the focus itself.
 void ShowInfosActive() {
-    InfosWindow()->ShowInFront();
+    MenuItem("InfosPratiques1")->trigger();
     QVERIFY(QTest::qWaitForWindowActive(InfosWindow()));
     QTRY_COMPARE(QGuiApplication::focusWindow(), InfosWindow()->windowHandle());
 }
@@ -162,7 +162,9 @@ bool AboutShownBy(
         if (active) {
             inside();
         }
-        AboutWindow()->close();
+        if (AboutWindow() != nullptr) {
+            AboutWindow()->close();
+        }
     });
     driver.start(10);
     command();
@@ -183,9 +185,9 @@ private slots:
     void minimizingMainTakesInfosAlong_data();
     void minimizingMainTakesInfosAlong();
     void restoringMainLeavesHiddenInfosHidden();
-    void secondaryWindowsFollowTheFirstPaint();
-    void commandBeforeTheFirstPaintBuildsTheWindows_data();
-    void commandBeforeTheFirstPaintBuildsTheWindows();
+    void secondaryWindowsWaitForTheirCommand();
+    void firstCommandBuildsTheWindows_data();
+    void firstCommandBuildsTheWindows();
     void firstShowingsAtDesignedPlaces();
 
     void aboutCommands_data();
@@ -235,6 +237,7 @@ bool TestWindowSet::LoopEndsBy(const std::function<void()> &action) {
 }
 
 void TestWindowSet::oneOfEachAndEndOrder() {
+    WindowSetFixture::BuildOthers();
     QStringList built;
     for (const QWidget *window : QApplication::topLevelWidgets()) {
         built << window->metaObject()->className();
@@ -318,21 +321,23 @@ void TestWindowSet::restoringMainLeavesHiddenInfosHidden() {
     QVERIFY(!InfosWindow()->isVisible());
 }
 
-// The main window's first picture comes before the two other windows are built, and they follow
-// it without any command, in their order.
-void TestWindowSet::secondaryWindowsFollowTheFirstPaint() {
+// Neither the main window's first picture nor the rest of start-up builds the two other windows:
+// the first command for either does.
+void TestWindowSet::secondaryWindowsWaitForTheirCommand() {
     m_windows.Stop();
-    CreationOrder order;
     m_windows.Build();
     AboutAtFirstPaint probe(Control(MainWindow(), "ScrollingLabel1"));
     m_windows.Windows().ShowMainWindow();
-    QVERIFY(QTest::qWaitFor([] { return InfosWindow() != nullptr; }));
-    QVERIFY(probe.painted);
+    QVERIFY(QTest::qWaitFor([&] { return probe.painted; }));
     QVERIFY(!probe.aboutExisted);
-    QCOMPARE(order.Windows(), CreationOrder::AllThree());
+    // What start-up queued behind the first picture runs now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(AboutWindow(), nullptr);
+    QCOMPARE(InfosWindow(), nullptr);
 }
 
-void TestWindowSet::commandBeforeTheFirstPaintBuildsTheWindows_data() {
+void TestWindowSet::firstCommandBuildsTheWindows_data() {
     QTest::addColumn<Command>("command");
     QTest::addColumn<bool>("about");
     QTest::newRow("about, menu") << Command([] { MenuItem("Apropos1")->trigger(); }) << true;
@@ -344,9 +349,9 @@ void TestWindowSet::commandBeforeTheFirstPaintBuildsTheWindows_data() {
         << Command([] { Control<QPushButton>(MainWindow(), "BtnInfos")->click(); }) << false;
 }
 
-// A command given before the main window has painted builds both other windows, in their order,
-// and shows its own at its designed place.
-void TestWindowSet::commandBeforeTheFirstPaintBuildsTheWindows() {
+// The first command for either other window, given as soon as the main window is shown, builds
+// both, in their order, and shows its own at its designed place.
+void TestWindowSet::firstCommandBuildsTheWindows() {
     QFETCH(Command, command);
     QFETCH(bool, about);
     m_windows.Stop();
@@ -371,7 +376,7 @@ void TestWindowSet::firstShowingsAtDesignedPlaces() {
     QCOMPARE(InfosWindow()->pos(), QPoint(280, 152));
     QCOMPARE(InfosWindow()->size(), QSize(393, 356));
     QPoint aboutPosition;
-    QVERIFY(AboutShownBy([] { AboutWindow()->ShowModal(); },
+    QVERIFY(AboutShownBy([] { MenuItem("Apropos1")->trigger(); },
                          [&] { aboutPosition = AboutWindow()->pos(); }));
     QCOMPARE(aboutPosition, QPoint(308, 147));
     QCOMPARE(MainWindow()->pos(), QPoint(320, 126));
@@ -445,7 +450,7 @@ void TestWindowSet::otherWindowsTakeNoInputWhileAboutShown() {
         noCommand = commands.NoneComes();
         aboutStillOnTop = QApplication::activeModalWidget() == AboutWindow();
     };
-    QVERIFY(AboutShownBy([] { AboutWindow()->ShowModal(); }, commandsWhileShown));
+    QVERIFY(AboutShownBy([] { MenuItem("Apropos1")->trigger(); }, commandsWhileShown));
     QVERIFY(noCommand);
     QVERIFY(aboutStillOnTop); // no dialog opened
     QCOMPARE(Result()->text(), "");
@@ -478,7 +483,7 @@ void TestWindowSet::marqueeMovesWhileAboutShown() {
     auto *marquee = Control<TScrollingLabel>(MainWindow(), "ScrollingLabel1");
     QVERIFY(marquee != nullptr);
     bool moved = false;
-    QVERIFY(AboutShownBy([] { AboutWindow()->ShowModal(); },
+    QVERIFY(AboutShownBy([] { MenuItem("Apropos1")->trigger(); },
                          [&] {
                              const QImage before = OnScreen(marquee);
                              moved =
