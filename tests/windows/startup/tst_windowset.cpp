@@ -16,6 +16,9 @@
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
+#ifndef Q_OS_WIN
+#include <qpa/qwindowsysteminterface.h>
+#endif
 #include <functional>
 #include <memory>
 
@@ -210,6 +213,10 @@ private slots:
     void closingMainEndsProgramWithInfosOpen();
     void quitYesEndsProgramWithInfosOpen();
     void terminationEndsAboutShowingFirst();
+#ifndef Q_OS_WIN
+    void closeRequestWhileModal_data();
+    void closeRequestWhileModal();
+#endif
 
 private:
     // Runs the application's loop with `action` inside it; tells whether the loop ended through the
@@ -661,6 +668,35 @@ void TestWindowSet::terminationEndsAboutShowingFirst() {
     QVERIFY(aboutShown);
     QVERIFY(hiddenAfter);
 }
+
+#ifndef Q_OS_WIN
+void TestWindowSet::closeRequestWhileModal_data() {
+    QTest::addColumn<Command>("open");
+    QTest::newRow("about window") << Command([] { MenuItem("Apropos1")->trigger(); });
+    QTest::newRow("quit question") << Command([] { MenuItem("Quitter1")->trigger(); });
+}
+
+// The main window's close request as every Linux platform hands it to Qt (the window manager's,
+// the compositor's, Qt's own title bar's), which Qt drops for a blocked window: the modal showing
+// ends, unanswered, then the program, with status 0. Windows' messages: tst_windowsdesktop.
+void TestWindowSet::closeRequestWhileModal() {
+    QFETCH(Command, open);
+    bool modalShown = false;
+    bool endedAfter = false;
+    QVERIFY(LoopEndsBy([&] {
+        QTimer::singleShot(0, qApp, [&] {
+            modalShown = QTest::qWaitFor(
+                [] { return QApplication::activeModalWidget() != nullptr; }, 2000);
+            QWindowSystemInterface::handleCloseEvent(MainWindow()->windowHandle());
+        });
+        open();
+        endedAfter = QApplication::activeModalWidget() == nullptr;
+    }));
+    QVERIFY(modalShown);
+    QVERIFY(endedAfter);
+    QVERIFY(MainWindow()->isVisible()); // not closed, and asked nothing: the program ended
+}
+#endif
 
 int main(int argc, char **argv) {
     // As QTEST_MAIN does: QtTest finds its test data, a BLACKLIST among them, beside this file.
