@@ -685,8 +685,8 @@ void TestWindowSet::closeRequestWhileModal() {
     bool endedAfter = false;
     QVERIFY(LoopEndsBy([&] {
         QTimer::singleShot(0, qApp, [&] {
-            modalShown = QTest::qWaitFor(
-                [] { return QApplication::activeModalWidget() != nullptr; }, 2000);
+            const auto modal = [] { return QApplication::activeModalWidget() != nullptr; };
+            modalShown = QTest::qWaitFor(modal, 2000);
             QWindowSystemInterface::handleCloseEvent(MainWindow()->windowHandle());
         });
         open();
