@@ -29,6 +29,8 @@ packages=(
   # the analysers (scripts/analyse.sh)
   clang-tidy clazy
   fonts-liberation2 fonts-dejavu-core fonts-wine
+  # families made by several foundries (URW's Type 1 and OpenType files), for the face lookup's test
+  fonts-urw-base35
   xvfb xauth xdotool xclip imagemagick x11-utils
   desktop-file-utils appstream binutils-mingw-w64-x86-64 python3
   # the Windows installer (msitools' wixl, a package of its own in Debian 12)

@@ -15,7 +15,10 @@ class InstalledFamilyTest : public QObject {
 private slots:
     void family_data();
     void family();
+#ifndef Q_OS_WIN
+    // Windows' font database names no foundries.
     void foundryListedFamily();
+#endif
 };
 
 void InstalledFamilyTest::family_data() {
@@ -53,18 +56,18 @@ void InstalledFamilyTest::family() {
     QCOMPARE(QFontInfo(QFont(InstalledFamily(family))).family(), QFontInfo(QFont(family)).family());
 }
 
+#ifndef Q_OS_WIN
 void InstalledFamilyTest::foundryListedFamily() {
     // A family made by several foundries is listed as "Family [Foundry]", never by its name alone.
     const QStringList listed = QFontDatabase::families();
     const auto entry = std::find_if(listed.cbegin(), listed.cend(),
                                     [](const QString &name) { return name.endsWith(u']'); });
-    if (entry == listed.cend()) {
-        QSKIP("no installed family is made by several foundries");
-    }
+    QVERIFY2(entry != listed.cend(), "no family of several foundries: fonts-urw-base35 has some");
     const QString name = entry->first(entry->indexOf(QLatin1String(" [")));
     QFont::insertSubstitution(u"Valutix Missing H"_s, name);
     QCOMPARE(InstalledFamily(u"Valutix Missing H"_s), name);
 }
+#endif
 
 QTEST_MAIN(InstalledFamilyTest)
 #include "tst_installedfamily.moc"
