@@ -15,7 +15,7 @@ public:
         : m_mainWindow(mainWindow) {
         QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
     }
-    // Qt's handler takes itself out of the queue's way as it goes.
+    // Qt's base class uninstalls the handler as it is destroyed.
     ~Watch() override = default;
     Watch(const Watch &) = delete;
     Watch &operator=(const Watch &) = delete;
